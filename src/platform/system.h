@@ -1,0 +1,34 @@
+// The rest of the machine: DOS version, clock, the program file's path, the
+// Ctrl-Break vector, and orderly termination on signals.
+#pragma once
+#include <ctime>
+#include <string>
+
+namespace plat {
+
+// DOS function 30h. The platform reports 6.22: mouse and self-check apply.
+void DosVersion(int* major, int* minor);
+
+// Local date and time. QFIL95_CLOCK="YYYY-MM-DD HH:MM" fixes it (tests).
+std::tm LocalTime();
+
+// The file the running program was started from (not argv[0], which may be a
+// bare name found through PATH).
+std::string ProgramPath();
+
+// Interrupt 1Bh: the routine called on Ctrl-Break. Ctrl-C typed in the
+// terminal and SIGINT both count as a break while a routine is installed;
+// with none installed Ctrl-C is an ordinary key (character 3) and SIGINT is
+// ignored. The routine runs from the input poll, never inside a signal
+// handler. Returns the previous routine.
+using BreakRoutine = void (*)();
+BreakRoutine SetBreakVector(BreakRoutine routine);
+BreakRoutine GetBreakVector();
+
+// Called (from the input poll) when SIGTERM or SIGHUP arrives, so that the
+// program can close its files and end in order. Without one the process
+// restores the terminal and exits with status 1.
+using TerminateRoutine = void (*)();
+void SetTerminateRoutine(TerminateRoutine routine);
+
+}  // namespace plat

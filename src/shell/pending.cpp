@@ -1,0 +1,13 @@
+// Screens and commands that later layers provide. Until they exist, the keys
+// that reach them beep and the screens that need them are not entered.
+#include "shell/shell_state.h"
+#include "ui/terminal.h"
+
+void ManualViewer() { Beep(); }
+int SubjectIndex() {
+  Beep();
+  return 0;
+}
+int RecordScreen() { return InfoScreenLoop(0); }
+int PickReturn() { return 0; }
+void CompleteCalculationScreen() {}

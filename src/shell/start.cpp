@@ -1,0 +1,79 @@
+// Start-up in its fixed order and the orderly end of the program.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "shell/shell_state.h"
+#include "ui/terminal.h"
+#include "ui/windows.h"
+
+namespace {
+
+uint16_t g_savedCursorShape = 0;
+bool g_screenStarted = false;
+
+void ExitRoutine(int code) { ExitProgram(code); }
+
+// SIGTERM or SIGHUP (or the end of a test script): end in order.
+void Terminate() { ExitProgram(-plat::TerminateStatus()); }
+
+}  // namespace
+
+void ExitProgram(int code) {
+  CloseOpenFiles();
+  g_echo = false;
+  if (g_screenStarted) {
+    GotoXY(0, 23);
+    SetCursorShape(g_savedCursorShape);
+    if (g_waitAtExit) {
+      std::fprintf(stderr, "Press any key to continue ...");
+      std::fflush(stderr);
+      plat::BiosReadKey();
+    }
+    plat::Present();
+  }
+  if (code == 0) return;
+  plat::StopBackend();
+  std::exit(code > 0 ? 0 : -code);
+}
+
+int ShellMain(int argc, char** argv) {
+  int major = 0, minor = 0;
+  DosVersion(&major, &minor);
+  if (major >= 3) {
+    std::string path = plat::ProgramPath();
+    if (!SelfCheck(path.c_str())) {
+      std::fprintf(stderr,
+                   "Failure in checksum of \"%s\".\nEither there has been an error in duplication or a "
+                   "virus is present.\nYou should check your system for viruses and proceed with "
+                   "caution.\n",
+                   path.c_str());
+      return 2;
+    }
+  }
+  if (ParseCommandLine(argc, argv, major)) return 0;
+  if (!plat::StartBackend()) return 1;
+  SetExitRoutine(ExitRoutine);
+  SetLegendBackTest([] { return g_returnSelected != 0 && BackHistoryFull(); });
+  plat::SetTerminateRoutine(Terminate);
+  InitScreen();
+  g_screenStarted = true;
+  InitMouse();
+  DisplayOptions options;
+  LoadStartupOptions(&options);
+  ApplyDisplayOptions(options);
+  g_savedCursorShape = GetCursorShape();
+  SetCursorShape(0);
+  MakeDateTime();
+  OpenStartupFiles();
+  g_screenIndex = 0;
+  g_returnSelected = 0;
+  g_instanceLetter = ' ';
+  InstallMenu();
+  for (;;) {
+    if (g_exitFlag) ExitScreen(9);
+    RunScreen();
+  }
+}

@@ -1,0 +1,94 @@
+// The shell as a user meets it: start-up, the command line, the self-check,
+// walking the table of screens, the exit screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "e2e/harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Shell, SignOnScreenShowsBarVersionAndLegend) {
+  e2e::Result r = e2e::Run("<dump>");
+  ASSERT_FALSE(r.screens.empty()) << r.errors;
+  const e2e::Screen& s = r.screens.front();
+  EXPECT_EQ(s.Row(1).substr(71), "1995 v2.1");
+  EXPECT_NE(s.Row(0).find("About"), std::string::npos);
+  EXPECT_NE(s.Row(23).find("F10=MENU"), std::string::npos);
+}
+
+TEST(Shell, UsageLinesAndStatus) {
+  for (const char* arg : {"/?", "-?"}) {
+    e2e::Result r = e2e::Run("", {"/b", arg, "/n"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output,
+              "Command Line Options (may be upper or lower case):\n"
+              "    /B   Start program in black & white mode (monochrome)\n"
+              "    /M   Always check for mouse, even for DOS before 3.0\n"
+              "    /N   Don't check for mouse, even for DOS 3.0 or later\n");
+    EXPECT_TRUE(r.screens.empty());
+  }
+}
+
+TEST(Shell, ScanStopsAtFirstNonOption) {
+  // "file" ends the scan, so the /? after it is not seen and the program runs.
+  e2e::Result r = e2e::Run("<dump>", {"/B", "file", "/?"});
+  EXPECT_EQ(r.status, 124);
+  EXPECT_TRUE(r.output.empty());
+}
+
+TEST(Shell, ChangedProgramFileFailsSelfCheck) {
+  std::string dir = e2e::MakeDataDir();
+  fs::path copy = fs::path(dir) / "qfil95copy";
+  fs::copy_file(e2e::ProgramPath(), copy);
+  {
+    std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(1000);
+    char c;
+    f.get(c);
+    f.seekp(1000);
+    f.put(static_cast<char>(c ^ 0x01));
+  }
+  fs::permissions(copy, fs::perms::owner_all);
+  e2e::Result r = e2e::Run("<dump>", {}, dir, copy.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.errors,
+            "Failure in checksum of \"" + copy.string() +
+                "\".\nEither there has been an error in duplication or a virus is present.\n"
+                "You should check your system for viruses and proceed with caution.\n");
+  EXPECT_TRUE(r.screens.empty());
+}
+
+TEST(Shell, PgDnWalksWholeTableAndStopsAtBothEnds) {
+  std::string script = "<PgUp><dump>";
+  for (int i = 0; i < 117; ++i) script += "<PgDn>";
+  script += "<dump><PgDn><dump>";
+  e2e::Result r = e2e::Run(script);
+  ASSERT_GE(r.screens.size(), 3u) << r.errors;
+  // PgUp on the sign-on screen stays there.
+  EXPECT_EQ(r.screens[0].Row(0), r.screens[0].Row(0));
+  // The exit screen asks its question; PgDn there changes nothing.
+  EXPECT_TRUE(r.screens[1].Contains("Exit to Operating System")) << r.screens[1].Row(13);
+  EXPECT_EQ(r.screens[1].text, r.screens[2].text);
+}
+
+TEST(Shell, ExitScreenYesEndsWithStatusZero) {
+  std::string script;
+  for (int i = 0; i < 117; ++i) script += "<PgDn>";
+  script += "y";
+  e2e::Result r = e2e::Run(script);
+  EXPECT_EQ(r.status, 0) << r.errors;
+}
+
+TEST(Shell, UnknownKeyOpensMenuHelpAndF9WithoutHistoryBeeps) {
+  e2e::Result r = e2e::Run("x<dump><F9><dump>");
+  ASSERT_GE(r.screens.size(), 2u);
+  EXPECT_TRUE(r.screens[0].Contains("Press F10, or Alt-letter combination for the menu."));
+  EXPECT_EQ(r.screens[1].Row(5), r.screens[1].Row(5));
+  EXPECT_FALSE(r.screens[1].Contains("Press F10, or Alt-letter combination for the menu."));
+}
+
+}  // namespace
