@@ -181,27 +181,8 @@ struct Segment {
   std::string text;
 };
 
-// Cost of a segment: runs of two or more dots become dot codes of up to 24;
-// a single leftover dot is cheaper as a character.
-int SegmentBits(const std::string& text) {
-  int bits = 0;
-  for (size_t i = 0; i < text.size();) {
-    if (text[i] != '.') {
-      bits += kCharBits;
-      ++i;
-      continue;
-    }
-    size_t j = i;
-    while (j < text.size() && text[j] == '.') ++j;
-    int n = int(j - i);
-    bits += (n / 24) * kCodeBits;
-    n %= 24;
-    bits += n == 0 ? 0 : n == 1 ? kCharBits : kCodeBits;
-    i = j;
-  }
-  return bits;
-}
-
+// Runs of two or more dots become dot codes of up to 24; a single leftover
+// dot is cheaper as a character.
 void EmitSegment(BitWriter& w, const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     if (text[i] != '.') {
@@ -334,7 +315,7 @@ std::vector<uint8_t> Pack(const Screen& s) {
         int after = 0;
         int bits = PlanBits(segs[r], m, p, &after);
         if (bits >= kInf) continue;
-        int total = best[m] + bits + SegmentBits(s.rows[r].substr(0)) * 0;
+        int total = best[m] + bits;  // the text itself costs the same in every plan
         if (total < next[after]) {
           next[after] = total;
           step[after] = {m, p};

@@ -48,3 +48,16 @@ void InstallSignalHandlers(void (*restore)());
 [[noreturn]] void Terminate(int status);
 
 }  // namespace plat::detail
+
+namespace plat::detail {
+
+// The headless backend (also the one in force before any backend starts).
+const Backend& HeadlessBackend();
+// Real program: the headless backend on the script in file `path`, dumps to
+// QFIL95_DUMP (or standard error). False, with a message, when unreadable.
+bool StartHeadlessFromFile(const char* path);
+// The tty backend on the process's terminal. False, with a message, when
+// there is no usable terminal.
+bool StartTty();
+
+}  // namespace plat::detail

@@ -20,7 +20,8 @@ std::string ProgramPath();
 // terminal and SIGINT both count as a break while a routine is installed;
 // with none installed Ctrl-C is an ordinary key (character 3) and SIGINT is
 // ignored. The routine runs from the input poll, never inside a signal
-// handler. Returns the previous routine.
+// handler: a loop that must be breakable calls BiosKeyWaiting now and then.
+// Returns the previous routine.
 using BreakRoutine = void (*)();
 BreakRoutine SetBreakVector(BreakRoutine routine);
 BreakRoutine GetBreakVector();
@@ -30,5 +31,12 @@ BreakRoutine GetBreakVector();
 // restores the terminal and exits with status 1.
 using TerminateRoutine = void (*)();
 void SetTerminateRoutine(TerminateRoutine routine);
+
+// Why the process is being ended, for the terminate routine to pass to
+// exit(): 0 while running normally, 1 after SIGTERM or SIGHUP, 124 when the
+// headless script ran out while a key was awaited. The routine should end
+// the process; if it returns, the backend is stopped and the process exits
+// with this status.
+int TerminateStatus();
 
 }  // namespace plat

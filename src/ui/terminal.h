@@ -40,6 +40,9 @@ extern bool g_mousePresent;
 extern bool g_echo;                  // GetKeyEcho echoes printable keys
 extern uint16_t g_lastKey;           // key that ended the last line edit
 extern char g_dateText[9], g_timeText[6];
+// Cursor shape read by InitScreen after setting the mode; GetKeyEcho shows
+// the cursor in it while it waits.
+extern uint16_t g_startupCursorShape;
 
 // Output method and colours from the options record (its output method and
 // display type characters and its colour and monochrome tables, 14 slots

@@ -1,0 +1,54 @@
+// The block file: the one open file of 256-byte blocks numbered from 1, each
+// sealed by a CRC-16 check word in bytes 254-255. Block 1 is the header (index
+// link, entry count, free head, next block) and the first key-index node; it
+// is read once at opening and served from the header image afterwards, and
+// every header change is written through at once. Freed blocks form a stack
+// linked through their first two bytes. Every failure is fatal (IoError).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+constexpr int kBlockSize = 256;
+constexpr int kBlockPayload = 254;  // bytes covered by the check word
+
+// Header fields of block 1 (byte offsets).
+constexpr int kHdrIndexLink = 0;
+constexpr int kHdrEntryCount = 2;
+constexpr int kHdrFreeHead = 4;
+constexpr int kHdrNextBlock = 6;
+
+// Block numbers stay below this so that "next block" never wraps.
+constexpr uint32_t kBlockLimit = 0xFFFF;
+
+struct BlockFile {
+  uint8_t header[kBlockSize] = {};  // image of block 1
+  uint8_t node[kBlockSize] = {};    // index block other than block 1
+  uint8_t* cursorNode = header;     // header or node
+  uint16_t cursorBlock = 1;
+  int16_t cursorEntry = 0;
+  bool open = false;                // set once a file was opened or created
+  int handle = -1;                  // -1 when no file is open
+  char name[13] = {};
+  uint32_t serial = 0;              // counts files opened; descriptors remember it
+  uint64_t device = 0, inode = 0;   // identity of the file last opened
+  uint32_t walkSteps = 0;           // index links followed by the current walk
+  bool freeMapBuilt = false;        // free chain checked since opening
+  std::vector<uint8_t> freeMap;     // 1 for every block on the free chain
+};
+
+extern BlockFile g_blockFile;
+
+inline uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline void Put16(uint8_t* p, uint32_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+inline uint16_t HeaderField(int offset) { return Get16(g_blockFile.header + offset); }
+
+int blkOpen(const char* name, int create);  // 1 open, 0 not
+void blkClose();
+void blkRead(uint16_t n, uint8_t* buffer);
+void blkWrite(uint16_t n, uint8_t* buffer);  // seals buffer's check word
+uint16_t blkAlloc();
+void blkFree(uint16_t b);
+bool blkIsOpen();

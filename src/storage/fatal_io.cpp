@@ -1,0 +1,44 @@
+// The fatal I/O report: help window of five lines at row 15, the error box
+// with "File I/O error " and the message, then the exit routine with -1
+// (exit status 1), which closes the open files and restores the screen.
+#include <cstdarg>
+#include <cstdio>
+
+#include "storage/io_error.h"
+#include "ui/windows.h"
+
+namespace {
+
+IoErrorHook g_hook = nullptr;
+
+const char* const kExplanation[] = {
+    "In order to prevent incorrect results, data is thoroughly verified with",
+    "checksums and other consistency tests.  File I/O has failed one of these",
+    "checks.  This can be caused by power loss and other hardware failures.",
+    "Even though some tax returns may still be accessible, it is recommended",
+    "that any new returns be entered on a fresh installation of the program.",
+    nullptr,
+};
+
+}  // namespace
+
+IoErrorHook SetIoErrorHook(IoErrorHook hook) {
+  IoErrorHook previous = g_hook;
+  g_hook = hook;
+  return previous;
+}
+
+void IoError(const char* format, ...) {
+  // The whole text fits an 80-column error box; names are at most 12 characters.
+  char text[96];
+  int used = std::snprintf(text, sizeof text, "File I/O error ");
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text + used, sizeof text - used, format, args);
+  va_end(args);
+  if (g_hook != nullptr) g_hook(text);
+  HelpWindow(kExplanation, 15);
+  ErrorBox(text);
+  CloseHelpWindow();
+  ExitThroughShell(-1);
+}

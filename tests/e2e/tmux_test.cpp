@@ -1,0 +1,70 @@
+// Smoke tests of the real program in a real terminal: tmux at 80 x 25 runs
+// qfil95 on its tty backend; keys are sent with send-keys and the screen is
+// read back with capture-pane.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "e2e/harness.h"
+
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+class Tmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    socket_ = "qfil95-test-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = e2e::MakeDataDir();
+  }
+  void TearDown() override {
+    if (!socket_.empty()) Shell("tmux -L " + socket_ + " kill-server 2>/dev/null");
+  }
+  void Start(const std::string& args = "") {
+    std::string cmd = "cd " + dir_ + " && tmux -L " + socket_ +
+                      " -f /dev/null new-session -d -x 80 -y 25 -s t \"env TERM=tmux-256color QFIL95_CLOCK='1996-04-10 09:30' " +
+                      e2e::ProgramPath() + " " + args + "; echo EXIT=\\$?; sleep 30\"";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  }
+  void Keys(const std::string& keys) { Shell("tmux -L " + socket_ + " send-keys -t t " + keys); }
+  std::string Capture() { return Shell("tmux -L " + socket_ + " capture-pane -p -t t"); }
+  // Waits until the screen contains `text`, for at most ten seconds.
+  bool WaitFor(const std::string& text) {
+    for (int i = 0; i < 200; ++i) {
+      if (Capture().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  std::string socket_, dir_;
+};
+
+TEST_F(Tmux, SignOnWalkAndExit) {
+  Start();
+  ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
+  std::string screen = Capture();
+  EXPECT_NE(screen.find("F10=MENU"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("About"), std::string::npos) << screen;
+  for (int i = 0; i < 117; ++i) Keys("PgDn");
+  ASSERT_TRUE(WaitFor("Exit to Operating System")) << Capture();
+  Keys("y");
+  EXPECT_TRUE(WaitFor("EXIT=0")) << Capture();
+}
+
+}  // namespace
