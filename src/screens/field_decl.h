@@ -3,8 +3,8 @@
 // layout says (kind, amount index or text offset, length, check code,
 // enterable, upper-case). Rows and columns are not declared: they come from
 // the "_" runs that mark the fields in the screen source (data/screens), so
-// BuildFieldTable joins the two and a reader checks one list against the
-// form. Declare with designated initializers; unnamed members default to 0:
+// the join below puts them together and a reader checks one list against
+// the form. Declare with designated initializers; unnamed members default:
 //
 //   constexpr FieldDecl kW2Fields[] = {
 //       {.name = "instance", .kind = kKindText, .index = 1, .length = 1,
@@ -13,10 +13,17 @@
 //        .enterable = true},
 //       {.name = "total", .kind = kKindAmount, .index = 20, .length = 9},
 //   };
+//   constinit std::array g_fields_W2 = JoinFieldDecls(kScreenMarks_W2, kW2Fields);
 //
 // A field of a numeric kind (1, 10-19) is marked with one "_" more than its
 // length: its sign cell. Kinds 7, 8 and 9 are one cell and always upper-case.
+// JoinFieldDecls runs at compile time: a count that differs fails a static
+// assertion, any other disagreement fails the constant evaluation at a call
+// of FieldDeclDisagreesWithScreen. BuildFieldTable does the same join at run
+// time and says in words which field of which screen disagrees and how.
 #pragma once
+#include <array>
+#include <cstddef>
 
 #include "screens/field_engine.h"
 #include "screens/field_entry.h"
@@ -32,10 +39,54 @@ struct FieldDecl {
   bool upper = false;
 };
 
+constexpr bool IsNumericKind(int kind) {
+  return kind == kKindAmount || (kind >= kKindWholeAmount && kind <= kKindDecimalLast);
+}
+constexpr bool IsLetterKind(int kind) {
+  return kind == kKindCheck || kind == kKindYesNo || kind == kKindTaxpayerSpouse;
+}
+
+// What is wrong with one declared field against its mark; nullptr if nothing.
+constexpr const char* FieldDeclProblem(const FieldDecl& d, const FieldMark& m) {
+  bool known = d.kind == kKindText || d.kind == kKindDate || d.kind == kKindDateOrText ||
+               IsLetterKind(d.kind) || IsNumericKind(d.kind);
+  if (!known) return "unknown kind";
+  if (d.length < 1 || d.length > 127) return "length out of range";
+  if (IsLetterKind(d.kind) && d.length != 1) return "a one-letter kind with another length";
+  if (d.length + (IsNumericKind(d.kind) ? 1 : 0) != m.cells) return "marked cells differ";
+  bool indexOk = IsNumericKind(d.kind) ? d.index >= 0 && d.index < 1024
+                                       : d.index >= 1 && d.index + d.length - 1 <= 1001;
+  if (!indexOk) return "index out of range";
+  if (d.check < 0 || d.check > 15) return "check code out of range";
+  if (m.column > 79 || m.row > 24 || m.column + m.cells > 80) return "mark off the screen";
+  return nullptr;
+}
+
+constexpr FieldEntry JoinFieldDecl(const FieldDecl& d, const FieldMark& m) {
+  return MakeFieldEntry(m.column, m.row, d.check, d.index, d.upper || IsLetterKind(d.kind),
+                        d.kind, d.length, d.enterable);
+}
+
+// Never defined: a constant evaluation that reaches it names it in the
+// compiler's message.
+void FieldDeclDisagreesWithScreen(const char* problem);
+
+template <size_t N, size_t M>
+consteval std::array<FieldEntry, N> JoinFieldDecls(const std::array<FieldMark, N>& marks,
+                                                   const FieldDecl (&decls)[M]) {
+  static_assert(N == M, "the declared fields and the screen's field marks differ in count");
+  std::array<FieldEntry, N> fields{};
+  for (size_t i = 0; i < N; ++i) {
+    if (const char* problem = FieldDeclProblem(decls[i], marks[i]))
+      FieldDeclDisagreesWithScreen(problem);
+    fields[i] = JoinFieldDecl(decls[i], marks[i]);
+  }
+  return fields;
+}
+
 // Fills out[0..n-1] from the declarations and the definition's field marks.
 // Returns nullptr when they agree, else a message naming the screen's record
-// key template, the field and the disagreement (count, cells, kind, index
-// or length out of range); the message lives until the next call. out is
-// written only when they agree.
+// key template, the field (1-based, and its name) and the disagreement; the
+// message lives until the next call. out is written only when they agree.
 const char* BuildFieldTable(const ScreenDefinition& definition, const FieldDecl* decls, int n,
                             FieldEntry* out);

@@ -8,6 +8,6 @@ int SubjectIndex() {
   Beep();
   return 0;
 }
-int RecordScreen() { return InfoScreenLoop(0); }
+void WriteBackTaxpayerRecord() {}
 int PickReturn() { return 0; }
 void CompleteCalculationScreen() {}

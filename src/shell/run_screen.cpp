@@ -9,13 +9,11 @@
 
 int16_t g_screenIndex = 0;
 int32_t g_returnSelected = 0;
-char g_instanceLetter = ' ';
 int g_lastInstanceKind = 0;
 int g_toldToSelect = 0;
 bool g_exitFlag = false;
 bool g_waitAtExit = false;
 int g_mode0Result = 0;
-char g_recordKey[7] = "      ";
 
 namespace {
 

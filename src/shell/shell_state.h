@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "screens/record_state.h"
 #include "ui/terminal.h"
 
 extern int16_t g_screenIndex;        // current screen, 0 at start
@@ -32,9 +33,6 @@ int ExitScreen(int mode);
 void ExitProgram(int code);
 int SelfCheck(const char* path);
 
-// The record key of the current record screen: five characters of record
-// name, the instance letter, and a terminating 0.
-extern char g_recordKey[7];
 
 // Start-up in its fixed order, then the main loop; never returns normally.
 int ShellMain(int argc, char** argv);
@@ -58,3 +56,14 @@ void OpenStartupFiles();
 void CloseOpenFiles();
 // Installs the menu bar's titles and items.
 void InstallMenu();
+// The record screen's operations.
+int ChooseInstance(int reselect);
+int LeaveScreen();
+int EraseRecord();
+uint16_t EditCurrentField();
+void MarkFieldChanged();
+void ShowChangedFields();
+void ShowAllFields();
+// Writes the taxpayer record back when its summary amounts or status
+// characters changed since it was last written.
+void WriteBackTaxpayerRecord();

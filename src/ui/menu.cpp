@@ -23,7 +23,6 @@ bool g_pullOpen = false;    // a pull-down is on the screen
 int g_chosen = -1;          // item chosen in the pull-down, or -1
 uint16_t g_pending = 0;     // hot letter left by a click on the bar
 bool g_helpOpen = false;    // the menu opened the help window
-bool g_clickRegistered = false;
 char g_lastHot = 0;         // hot letter noted by the last DrawHotText
 Window g_pullWindow;
 const MenuTitle* g_pullTitle = nullptr;
@@ -126,10 +125,7 @@ void DrawTitleMarks(const MenuTitle* title, int row, const char* marks) {
 }
 
 void DrawMenuBar() {
-  if (!g_clickRegistered) {
-    SetMenuClickRoutine(MenuClick);
-    g_clickRegistered = true;
-  }
+  SetMenuClickRoutine(MenuClick);  // clicks on the bar reach the menu from here on
   char bar[80];
   std::snprintf(bar, sizeof bar, "%-71.71s\x1f\x1f  \x1e\x1e ", " ");
   DrawHotText(bar, 1, 0, 79);

@@ -69,7 +69,7 @@ TEST(Shell, PgDnWalksWholeTableAndStopsAtBothEnds) {
   e2e::Result r = e2e::Run(script);
   ASSERT_GE(r.screens.size(), 3u) << r.errors;
   // PgUp on the sign-on screen stays there.
-  EXPECT_EQ(r.screens[0].Row(0), r.screens[0].Row(0));
+  EXPECT_EQ(r.screens[0].Row(1).substr(0, 6), "qfil95");
   // The exit screen asks its question; PgDn there changes nothing.
   EXPECT_TRUE(r.screens[1].Contains("Exit to Operating System")) << r.screens[1].Row(13);
   EXPECT_EQ(r.screens[1].text, r.screens[2].text);
@@ -87,7 +87,8 @@ TEST(Shell, UnknownKeyOpensMenuHelpAndF9WithoutHistoryBeeps) {
   e2e::Result r = e2e::Run("x<dump><F9><dump>");
   ASSERT_GE(r.screens.size(), 2u);
   EXPECT_TRUE(r.screens[0].Contains("Press F10, or Alt-letter combination for the menu."));
-  EXPECT_EQ(r.screens[1].Row(5), r.screens[1].Row(5));
+  // F9 with no history stays on the sign-on screen; the key closed the help.
+  EXPECT_EQ(r.screens[1].Row(1).substr(0, 6), "qfil95");
   EXPECT_FALSE(r.screens[1].Contains("Press F10, or Alt-letter combination for the menu."));
 }
 

@@ -83,6 +83,7 @@ TEST_F(FieldNav, KeysMoveTheCurrentFieldAndSetThePreferredColumn) {
       {kKeyDown, 6, 40, 3, 40},       // bottom row wraps to the top row
       {kKeyUp, 2, 45, 7, 45},         // top row wraps to the bottom row
       {kKeyUp, 6, 25, 5, 25},
+      {kKeyUp, 5, 40, 3, 40},         // nearest column on the row above
       {kKeyDown, 5, 25, 6, 25},       // equal distance: the first in the table
       {kKeyCtrlHome, 6, 5, 2, 10},
       {kKeyCtrlPgUp, 6, 5, 2, 10},

@@ -3,6 +3,7 @@
 #include "screens/painter.h"
 
 #include "platform/backend.h"
+#include "platform/video.h"
 #include "screen_test_support.h"
 #include "ui/menu.h"
 

@@ -1,0 +1,53 @@
+// Access to the summary fields and shared characters of the loaded taxpayer
+// record, and the filing-status flags derived from summary field 10.
+#include "forms/return_summary.h"
+
+#include <cstring>
+
+#include "storage/record.h"
+
+int g_filingStatusIndex = 0;
+bool g_joint = false;
+bool g_separate = false;
+
+namespace {
+// Target of accesses outside the record, so that a wrong number never
+// touches memory beyond it.
+int32_t g_nowhereAmount;
+char g_nowhereChar;
+}  // namespace
+
+int32_t& Summary(int n) {
+  RecordDescriptor& d = g_taxpayerRecord;
+  if (d.values == nullptr || n < 0 || n >= d.n) {
+    g_nowhereAmount = 0;
+    return g_nowhereAmount;
+  }
+  return d.values[n];
+}
+
+char& SharedText(int pos) {
+  RecordDescriptor& d = g_taxpayerRecord;
+  // The last byte of the area is the terminating zero and stays one.
+  if (d.text == nullptr || pos < 0 || pos >= d.t - 1) {
+    g_nowhereChar = ' ';
+    return g_nowhereChar;
+  }
+  return d.text[pos];
+}
+
+void SetSharedTextRun(int pos, int length, const char* text) {
+  size_t n = text ? std::strlen(text) : 0;
+  for (int k = 0; k < length; ++k) SharedText(pos + k) = size_t(k) < n ? text[k] : ' ';
+}
+
+void MarkNeedsCalculation() { SharedText(shared_text::kCalcStatus) = shared_text::kNeedsCalculation; }
+
+bool NeedsCalculation() { return SharedText(shared_text::kCalcStatus) == shared_text::kNeedsCalculation; }
+
+void SetFilingStatusFlags() {
+  int32_t status = Summary(summary::kFilingStatus);
+  g_filingStatusIndex = (status >= 1 && status <= 5) ? int(status) - 1 : 0;
+  g_joint = status == 2;
+  g_separate = status == 3;
+}

@@ -1,0 +1,52 @@
+// The state of the record screen that handlers read and set: the current
+// record key and record descriptor with its saved copies, and the screen
+// variables (erase text, hint list, no-modify field, read-only flag, legend
+// flags). The record screen itself (in the shell) drives the handler through
+// its modes; these pieces sit here so that every handler can reach them.
+#pragma once
+#include <cstdint>
+
+#include "storage/record.h"
+
+// Six characters of record key (five of record name, the instance letter)
+// and a terminating 0.
+extern char g_recordKey[7];
+// The current instance letter, kept while the user moves between screens of
+// one instance kind; a space when none is chosen.
+extern char g_instanceLetter;
+
+// The record the current screen edits: normally g_screenRecord; a handler
+// may select another descriptor in mode 0 (the taxpayer screen uses the
+// taxpayer record). UseDescriptor also points the field engine's areas at it.
+extern RecordDescriptor* g_currentRecord;
+void UseDescriptor(RecordDescriptor* d);
+
+// Saved copies of the live areas, taken when the record was read and before
+// each edit, used to find out what changed.
+constexpr int kMaxSavedNumbers = 310;
+constexpr int kMaxSavedText = 1001;
+extern int32_t g_savedNumbers[kMaxSavedNumbers];
+extern char g_savedText[kMaxSavedText];
+void SaveLiveAreas();
+bool LiveAreasDiffer();  // numeric area first, then the text area
+
+// Screen variables.
+extern const char* g_eraseText;           // "ERASE THIS SCREEN" unless a handler says more
+extern const char* const* g_hintList;     // shown at row 18 when the screen opens
+extern int g_noModifyField;               // editing it does not mark the record modified
+extern bool g_readOnlyFlag;               // set by SetReadOnlyScreen in mode 0
+extern int g_legendFlags;
+extern int g_fieldRequest;                // field asked for by the subject index, 0 none
+
+void SetReadOnlyScreen();
+
+// The standard handling of multi-instance forms, called first by their
+// handlers with the mode; InstancePrompt asks for the instance letter in
+// `field` (the taxpayer/spouse flag limits it to "T" or "S").
+int StandardInstanceHandling(int mode, int taxpayerSpouse);
+int InstancePrompt(int field, int taxpayerSpouse);
+
+// The instance list opened by F2 in the instance prompt; it puts the chosen
+// letter into the input buffer and ends with Enter or ESC (the return-files
+// layer installs it).
+void SetInstanceListRoutine(void (*routine)());

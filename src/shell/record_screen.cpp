@@ -1,0 +1,340 @@
+// The record screen: reads the current screen's record, lets the user edit
+// its fields, drives the screen's handler through its modes (0 open,
+// 1 choose instance, 2 read, 3 compute, 4 check, 5 may leave, 8 after save,
+// 9 save, 10 erase), and writes or erases the record.
+#include <cstdio>
+#include <cstring>
+
+#include "screens/field_engine.h"
+#include "screens/painter.h"
+#include "screens/screen_table.h"
+#include "shell/shell_state.h"
+#include "storage/record.h"
+#include "ui/menu.h"
+#include "ui/terminal.h"
+#include "ui/windows.h"
+
+namespace {
+
+// Position of the return's calculation status in the taxpayer record's text.
+constexpr int kCalcStatusPosition = 412;
+
+int g_latestHints = 2;  // "The latest ..." shown at most twice per run
+int g_firstHints = 2;   // "The first ..." likewise
+
+const char* const kLatestHint[] = {
+    "There can be more than one instance of this form.  The latest",
+    "one accessed has been selected.  Press F2 to select another.",
+    nullptr,
+};
+const char* const kFirstHint[] = {
+    "There can be more than one instance of this form.  The first",
+    "one existing has been selected.  Press F2 to select another.",
+    nullptr,
+};
+const char* const kEraseHint[] = {"If you do not wish to complete entry, press F3 to erase.", nullptr};
+
+ScreenEntry& Current() { return g_screens[g_screenIndex]; }
+int Handler(int mode) { return Current().handler ? Current().handler(mode) : 1; }
+
+// A field's live value differs from its saved copy.
+bool FieldChanged() {
+  if (IsNumericField()) {
+    if (g_field.index >= g_currentRecord->n) return false;
+    return g_currentRecord->values[g_field.index] != g_savedNumbers[g_field.index];
+  }
+  int start = g_field.index - 1;
+  if (start < 0 || start + g_field.length > g_currentRecord->t) return false;
+  return std::memcmp(g_currentRecord->text + start, g_savedText + start, g_field.length) != 0;
+}
+
+bool AreasAreOwn() { return CurrentFieldAreas().numbers == g_currentRecord->values; }
+
+void MarkRowOneFlags() {
+  GotoXY(68, 1);
+  SetColour(kSlotNormal);
+  PutString(g_currentRecord->onFile ? "R" : " ");
+  PutString(g_currentRecord->changed ? "M" : " ");
+}
+
+}  // namespace
+
+void MarkFieldChanged() {
+  if (g_taxpayerRecord.t > kCalcStatusPosition) g_taxpayerRecord.text[kCalcStatusPosition] = 'C';
+  g_currentRecord->changed = true;
+  if (!AreasAreOwn()) return;
+  DecodeField(g_currentField);
+  if (IsNumericField()) {
+    if (g_field.index < g_currentRecord->n) g_savedNumbers[g_field.index] = g_currentRecord->values[g_field.index];
+  } else {
+    int start = g_field.index - 1;
+    if (start >= 0 && start + g_field.length <= g_currentRecord->t)
+      std::memcpy(g_savedText + start, g_currentRecord->text + start, g_field.length);
+  }
+}
+
+void ShowChangedFields() {
+  if (!AreasAreOwn()) return;
+  for (int n = g_skippedFields + 1; n <= g_fieldCount; ++n) {
+    g_fieldCounter = n;
+    DecodeField(n);
+    if (FieldChanged()) ShowField();
+  }
+}
+
+void ShowAllFields() {
+  for (int n = 1; n <= g_fieldCount; ++n) {
+    g_fieldCounter = n;
+    DecodeField(n);
+    ShowField();
+  }
+}
+
+uint16_t EditCurrentField() {
+  SaveLiveAreas();
+  g_fieldCounter = g_currentField;
+  uint16_t key = EditField(kFieldTerminators);
+  if (g_typedLength > 0 && g_currentField != g_noModifyField) {
+    MarkFieldChanged();
+    Handler(3);
+    ShowChangedFields();
+  }
+  return key;
+}
+
+int LeaveScreen() {
+  int field = g_currentField;
+  g_errorText = nullptr;
+  if (Handler(5) == 0) {
+    bool hint = !g_currentRecord->onFile;
+    if (hint) HelpWindow(kEraseHint, 19);
+    ErrorBox(g_errorText ? g_errorText : "");
+    if (hint) CloseHelpWindow();
+    return 0;
+  }
+  if (Handler(9)) {
+    PutRec(g_currentRecord, 0);
+    if (!g_currentRecord->onFile) Current().lastInstance = 0;
+    Handler(8);
+    if (g_returnSelected) WriteBackTaxpayerRecord();
+  }
+  RecentFieldsStore(field);
+  return 1;
+}
+
+int EraseRecord() {
+  if (!(g_legendShown & kLegendF3)) {
+    ErrorBox("NO ACTIVE RECORD TO ERASE");
+    return 0;
+  }
+  char question[120];
+  std::snprintf(question, sizeof question, "%s?  IF SURE TYPE \"YES\":", g_eraseText);
+  PromptBox(19, nullptr, question, 3, nullptr);
+  if (std::strcmp(g_inputBuffer, "YES") != 0) {
+    if (g_lastKey != kKeyEsc) ErrorBox("3-LETTER \"YES\" NOT TYPED, NOT ERASED");
+    return 0;
+  }
+  if (g_currentRecord->onFile && g_taxpayerRecord.t > kCalcStatusPosition)
+    g_taxpayerRecord.text[kCalcStatusPosition] = 'C';
+  if (Handler(10)) {
+    EraRec(g_currentRecord);
+    Handler(2);
+    Current().lastInstance = 0;
+    Handler(3);
+  }
+  return 1;
+}
+
+int ChooseInstance(int reselect) {
+  ScreenEntry& e = Current();
+  if (!reselect) {
+    if (e.lastInstance) {
+      g_recordKey[5] = e.lastInstance;
+      if (g_latestHints > 0) {
+        g_hintList = kLatestHint;
+        --g_latestHints;
+      }
+      return 1;
+    }
+    char selectors[32];
+    GetSel(selectors, g_recordKey);
+    if (selectors[0]) {
+      char pick = selectors[0];
+      if (e.kind == 'T' && std::strchr(selectors, 'T')) pick = 'T';
+      g_recordKey[5] = pick;
+      if (g_firstHints > 0) {
+        g_hintList = kFirstHint;
+        --g_firstHints;
+      }
+      return 1;
+    }
+  }
+  for (;;) {
+    KeyLegend(kLegendF2);
+    int r = Handler(1);
+    switch (g_lastKey) {
+      case kKeyF1:
+        ManualViewer();
+        return 0;
+      case kKeyPgUp:
+        if (g_screenIndex > 0) {
+          --g_screenIndex;
+          return 0;
+        }
+        break;
+      case kKeyPgDn:
+        if (g_screenIndex < kLastScreen) {
+          ++g_screenIndex;
+          return 0;
+        }
+        break;
+      case kKeyF8:
+        if (SubjectIndex()) return 0;
+        break;
+      case kKeyF9:
+        if (BackHistoryBack()) return 0;
+        break;
+      case kKeyEnter:
+        return r;
+      default:
+        if (MenuKey(g_lastKey)) {
+          if (RunMenu()) {
+            g_instanceLetter = ' ';
+            return 0;
+          }
+          break;
+        }
+        Beep();
+        break;
+    }
+  }
+}
+
+int RecordScreen() {
+  ScreenEntry& e = Current();
+  int legend = kLegendF3 | kLegendF4;
+  int reselect = 0;
+  for (;;) {  // set-up, repeated after F2 and F4
+    std::memcpy(g_recordKey, e.definition->keyTemplate, 6);
+    g_recordKey[6] = 0;
+    g_recordKey[5] = g_instanceLetter;
+    SetFieldTable(e.fields, e.definition->fieldCount);
+    SetFieldHandler(e.handler);
+    g_eraseText = "ERASE THIS SCREEN";
+    g_noModifyField = 0;
+    g_skippedFields = 0;
+    g_fieldCounter = 1;
+    g_hintList = nullptr;
+    UseDescriptor(&g_screenRecord);
+    g_readOnlyFlag = false;
+    g_mode0Result = Handler(0);
+    if (g_mode0Result == 3) legend |= kLegendF2;
+    if (g_mode0Result == 2) {
+      legend |= kLegendF2;
+      if (g_instanceLetter == ' ' && !ChooseInstance(reselect)) return 1;
+    }
+    int found = GetRec(g_currentRecord, g_recordKey);
+    g_instanceLetter = g_recordKey[5];
+    e.lastInstance = g_recordKey[5];
+    Handler(2);
+    if (found) SaveLiveAreas();
+    Handler(3);
+    ShowAllFields();
+    if (found && LiveAreasDiffer()) g_currentRecord->changed = true;
+    if (g_fieldRequest) {
+      g_currentField = g_fieldRequest;
+      g_fieldRequest = 0;
+    } else {
+      g_currentField = RecentFieldsLookup() - 1;
+    }
+    bool editing = false;
+    if (g_readOnlyFlag) {
+      legend &= ~(kLegendF3 | kLegendF4);
+    } else if (NextEnterableField()) {
+      legend |= kLegendArrows;
+      editing = true;
+    }
+    BackHistoryPush();
+    if (g_hintList) HelpWindow(g_hintList, 18);
+
+    bool restart = false;
+    while (!restart) {  // key loop
+      MarkRowOneFlags();
+      KeyLegend(legend);
+      uint16_t key;
+      bool handled = false;
+      if (editing) {
+        key = EditCurrentField();
+        if (g_typedLength > 0) {
+          DecodeField(g_currentField);
+          g_preferredColumn = g_field.column;
+        }
+        handled = FieldNavigation(key);
+      } else {
+        key = GetEvent();
+      }
+      CloseHelpWindow();
+      if (handled) continue;
+      switch (key) {
+        case kKeyF1:
+          ManualViewer();
+          break;
+        case kKeyF2:
+          if (g_mode0Result == 3 && LeaveScreen()) {
+            g_returnSelected = 0;
+            return 1;
+          }
+          if (g_mode0Result == 2 && LeaveScreen()) {
+            g_instanceLetter = ' ';
+            reselect = 1;
+            PushKey(kKeyF2);
+            restart = true;
+            break;
+          }
+          Beep();
+          break;
+        case kKeyF3:
+          if (g_readOnlyFlag) {
+            Beep();
+            break;
+          }
+          if (EraseRecord()) return 1;
+          break;
+        case kKeyF4:
+          // No forms print yet: as on a screen without a print list.
+          Beep();
+          break;
+        case kKeyPgUp:
+          if (g_screenIndex > 0 && LeaveScreen()) {
+            --g_screenIndex;
+            return 1;
+          }
+          break;
+        case kKeyPgDn:
+          if (g_screenIndex < kLastScreen && LeaveScreen()) {
+            ++g_screenIndex;
+            return 1;
+          }
+          break;
+        case kKeyF8:
+          if (LeaveScreen() && SubjectIndex()) return 1;
+          break;
+        case kKeyF9:
+          if (LeaveScreen() && BackHistoryBack()) return 1;
+          break;
+        case kKeyEsc:
+          break;
+        default:
+          if (MenuKey(key)) {
+            if (LeaveScreen() && RunMenu()) {
+              g_instanceLetter = ' ';
+              return 1;
+            }
+            break;
+          }
+          Beep();
+          break;
+      }
+    }
+  }
+}
