@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-test
 bash "$root/scripts/deps.sh"
-[ -x "$root/scripts/deps-setup.sh" ] && bash "$root/scripts/deps-setup.sh"
+bash "$root/scripts/deps-setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQFIL_SANITIZE=ON >/dev/null
 ninja -C "$build"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -17,7 +17,7 @@ int32_t g_nowhereAmount;
 char g_nowhereChar;
 }  // namespace
 
-int32_t& Summary(int n) {
+SummarySlot& Summary(int n) {
   RecordDescriptor& d = g_taxpayerRecord;
   if (d.values == nullptr || n < 0 || n >= d.n) {
     g_nowhereAmount = 0;

@@ -178,10 +178,15 @@ constexpr int32_t kE040 = 0x20000000;
 constexpr int32_t kE050 = 0x40000000;
 }  // namespace schedule_e
 
+// One field of the ReturnSummary: a signed 32-bit amount, count or flag word.
+using SummarySlot = int32_t;
+
 // Summary field n of the taxpayer record (n from 0 to 309; fields below 10
 // belong to the taxpayer screen). A number outside the record reads as 0 and
 // writes go nowhere.
-int32_t& Summary(int n);
+SummarySlot& Summary(int n);
+inline SummarySlot& PresenceBits() { return Summary(summary::kPresenceBits); }
+inline SummarySlot& ScheduleEBits() { return Summary(summary::kScheduleEBits); }
 // The taxpayer record's text character at position pos (0..511); outside
 // the area it reads as blank and writes go nowhere.
 char& SharedText(int pos);

@@ -57,6 +57,7 @@ class MenuTest : public UiTest {
   }
 
   int Run(const std::string& script) {
+    SCOPED_TRACE(script);
     plat::headless::Feed(script);
     int result = RunMenu();
     EXPECT_TRUE(plat::headless::ScriptDone());
@@ -235,3 +236,10 @@ TEST_F(MenuTest, AltKeyTable) {
 }
 
 }  // namespace
+namespace {
+TEST_F(MenuTest, DebugClick) {
+  plat::headless::Feed("<Enter>" + Click(0, 1) + Click(40, 20));
+  int r = RunMenu();
+  printf("r=%d done=%d\n", r, plat::headless::ScriptDone());
+}
+}

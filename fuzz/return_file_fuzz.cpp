@@ -1,0 +1,86 @@
+// Fuzz target: arbitrary bytes opened as a return file. Every key of the
+// index is walked, every record read into descriptors of both sizes, the
+// selectors listed, and a few records rewritten, grown and erased. A damaged
+// file must end in the fatal I/O report (caught here through the test hook),
+// never in a crash, a hang or a read out of bounds.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "storage/block_file.h"
+#include "storage/io_error.h"
+#include "storage/key_index.h"
+#include "storage/record.h"
+#include "ui/terminal.h"
+
+namespace {
+
+struct Fatal {};
+struct NoKeys {};
+
+std::string g_path;
+
+void Setup() {
+  char pattern[] = "/tmp/qfil_fuzz_XXXXXX";
+  if (mkdtemp(pattern) == nullptr) std::abort();
+  g_path = std::string(pattern) + "/FUZZ.T95";
+  SetIoErrorHook([](const char*) { throw Fatal{}; });
+  // GetSel may show "TOO MANY SELECTORS": a headless screen takes it.
+  plat::headless::Start([] { throw NoKeys{}; });
+  InitScreen();
+}
+
+void Exercise() {
+  if (blkOpen(g_path.c_str(), 0) != 1) return;
+  std::vector<std::string> keys;
+  uint8_t entry[kEntrySize] = {};
+  for (int r = keyFind(entry); r != 1 && keys.size() < 2000; r = keyNext(entry)) {
+    keys.emplace_back(reinterpret_cast<char*>(entry), 6);
+  }
+  for (const std::string& key : keys) {
+    GetRec(&g_screenRecord, key.c_str());
+    GetRec(&g_taxpayerRecord, key.c_str());
+  }
+  for (const std::string& key : keys) {
+    char selectors[27];
+    GetSel(selectors, key.c_str());
+  }
+  // Writes over what was read: rewrite larger, smaller, erase, add.
+  for (size_t i = 0; i < keys.size() && i < 4; ++i) {
+    GetRec(&g_screenRecord, keys[i].c_str());
+    if (i % 2 == 0) {
+      std::memset(g_screenRecord.text, 'W', 400 * (i / 2));
+      g_screenRecord.values[i] = 1;
+      PutRec(&g_screenRecord, 1);
+    } else {
+      EraRec(&g_screenRecord);
+    }
+  }
+  GetRec(&g_workRecord, "NEW  A");
+  std::memset(g_workRecord.text, 'N', 300);
+  PutRec(&g_workRecord, 1);
+  for (const std::string& key : keys) GetRec(&g_screenRecord, key.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (g_path.empty()) Setup();
+  FILE* f = std::fopen(g_path.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0) std::fwrite(data, 1, size, f);
+  std::fclose(f);
+  try {
+    Exercise();
+  } catch (const Fatal&) {
+  } catch (const NoKeys&) {
+  }
+  blkClose();
+  return 0;
+}
