@@ -1,4 +1,7 @@
-// Fuzz target: arbitrary bytes opened as a return file. Every key of the
+// Fuzz target: arbitrary bytes opened as a return file. The first input
+// byte picks the mode: odd re-seals the check word of every whole block, so
+// that the structure behind the check words gets explored too; even writes
+// the bytes as they are. Every key of the
 // index is walked, every record read into descriptors of both sizes, the
 // selectors listed, and a few records rewritten, grown and erased. A damaged
 // file must end in the fatal I/O report (caught here through the test hook),
@@ -14,6 +17,7 @@
 
 #include "platform/headless.h"
 #include "storage/block_file.h"
+#include "storage/crc16.h"
 #include "storage/io_error.h"
 #include "storage/key_index.h"
 #include "storage/record.h"
@@ -27,7 +31,7 @@ struct NoKeys {};
 std::string g_path;
 
 void Setup() {
-  char pattern[] = "/tmp/qfil_fuzz_XXXXXX";
+  char pattern[] = "qfil_fuzz_XXXXXX";  // under the working directory
   if (mkdtemp(pattern) == nullptr) std::abort();
   g_path = std::string(pattern) + "/FUZZ.T95";
   SetIoErrorHook([](const char*) { throw Fatal{}; });
@@ -72,9 +76,16 @@ void Exercise() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (g_path.empty()) Setup();
+  if (size == 0) return 0;
+  std::vector<uint8_t> file(data + 1, data + size);
+  if (data[0] & 1) {
+    for (size_t at = 0; at + kBlockSize <= file.size(); at += kBlockSize) {
+      Put16(&file[at + kBlockPayload], Crc16(&file[at], kBlockPayload));
+    }
+  }
   FILE* f = std::fopen(g_path.c_str(), "wb");
   if (f == nullptr) std::abort();
-  if (size > 0) std::fwrite(data, 1, size, f);
+  if (!file.empty()) std::fwrite(file.data(), 1, file.size(), f);
   std::fclose(f);
   try {
     Exercise();

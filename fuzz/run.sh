@@ -24,5 +24,6 @@ cp -n "$here"/corpus/* "$build/work/" 2>/dev/null || true
   "$root"/src/storage/*.cpp "$root"/src/ui/*.cpp "$root"/src/platform/*.cpp \
   $(pkg-config --cflags --libs ncursesw) -o "$build/return_file_fuzz"
 cd "$build"
+rm -rf qfil_fuzz_*
 exec ./return_file_fuzz -max_total_time="$duration" -max_len=16384 -timeout=10 \
   -artifact_prefix="$build/" work

@@ -1,9 +1,11 @@
-// Diagnostics of the complete calculation: codes 1 to 27 with their messages,
-// and the list that RaiseDiagnostic fills while the calculation collects.
-// Outside the complete calculation RaiseDiagnostic does nothing, so forms
-// may raise diagnostics from every computation.
+// Diagnostics of the complete calculation: codes 1 to 27 (their messages in
+// forms/messages.h), and the list that RaiseDiagnostic fills while the
+// calculation collects. Outside the complete calculation RaiseDiagnostic
+// does nothing, so forms may raise diagnostics from every computation.
 #pragma once
 #include <cstdint>
+
+#include "forms/messages.h"
 
 enum DiagnosticCode : uint8_t {
   kDiagMayQualifyForEic = 1,        // raised by no form; the code stays reserved
@@ -35,11 +37,8 @@ enum DiagnosticCode : uint8_t {
   kDiagNeither6aNor33b = 27,
 };
 
-constexpr int kDiagnosticCodeCount = 27;
+constexpr int kDiagnosticCodeCount = kMessageCount;
 constexpr int kMaxStoredDiagnostics = 20;
-
-// The message of a code ("" for 2, 4 and codes outside 1..27).
-const char* DiagnosticMessage(int code);
 
 // Raised by a form: while collecting, a code not yet in the list is appended
 // (at most 20) and its message shown on row count + 2 in normal text; a new

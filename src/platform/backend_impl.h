@@ -28,6 +28,7 @@ const Backend& Active();
 // Keyboard ring internals used by the backends.
 void ClearKeys();
 bool KeysFull();
+bool KeysWaiting();
 // Delivers a decoded key: Ctrl-C (character 3) becomes a break while a break
 // routine is installed; everything else goes into the ring.
 void DeliverKey(uint16_t code);

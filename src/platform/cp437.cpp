@@ -45,6 +45,7 @@ char32_t ToUnicode(uint8_t ch) {
 
 int FromUnicode(char32_t u) {
   if (u >= 32 && u < 127) return static_cast<int>(u);
+  if (u == U'\u2302') return 127;
   for (int i = 0; i < 128; ++i)
     if (kHigh[i] == u) return 128 + i;
   for (int i = 1; i < 32; ++i)

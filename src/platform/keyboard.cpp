@@ -88,6 +88,7 @@ void ClearKeys() {
   g_emptyChecks = 0;
 }
 bool KeysFull() { return R().count == kRing; }
+bool KeysWaiting() { return R().count > 0; }
 
 void DeliverKey(uint16_t code) {
   if ((code & 0xFF) == 3) {

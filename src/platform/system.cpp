@@ -27,18 +27,25 @@ int g_terminateStatus = 0;
 void OnTerminate(int) { g_terminateSignal = 1; }
 void OnInterrupt(int) { g_interruptSignal = 1; }
 
+constexpr int kFatal[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+struct sigaction g_previousFatal[sizeof kFatal / sizeof kFatal[0]];
+
+// Restores the terminal, then hands the signal to the handler that was there
+// before (the default action, or a sanitizer's report).
 void OnFatal(int sig) {
   if (g_restore) g_restore();
-  signal(sig, SIG_DFL);
+  g_restore = nullptr;
+  for (size_t i = 0; i < sizeof kFatal / sizeof kFatal[0]; ++i)
+    if (kFatal[i] == sig) sigaction(sig, &g_previousFatal[i], nullptr);
   raise(sig);
 }
 
-void Handle(int sig, void (*handler)(int)) {
+void Handle(int sig, void (*handler)(int), struct sigaction* previous = nullptr) {
   struct sigaction action = {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked read wakes up to act on it
-  sigaction(sig, &action, nullptr);
+  sigaction(sig, &action, previous);
 }
 
 }  // namespace
@@ -108,8 +115,10 @@ void InstallSignalHandlers(void (*restore)()) {
   Handle(SIGHUP, OnTerminate);
   Handle(SIGINT, OnInterrupt);
   if (restore) {
+    bool installed = g_restore != nullptr;
     g_restore = restore;
-    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) Handle(sig, OnFatal);
+    if (!installed)
+      for (size_t i = 0; i < sizeof kFatal / sizeof kFatal[0]; ++i) Handle(kFatal[i], OnFatal, &g_previousFatal[i]);
   }
 }
 

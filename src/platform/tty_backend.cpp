@@ -3,7 +3,9 @@
 // codes and mouse presses. The terminal is restored at every way out: exit,
 // termination signals (through the terminate path) and fatal signals.
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,9 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <langinfo.h>
 
 #include "platform/backend_impl.h"
+#include "platform/keycodes.h"
 #include "platform/tty_backend.h"
 #include "platform/tty_input.h"
 #include "platform/tty_render.h"
@@ -83,6 +85,14 @@ void Present() {
 void Drain() {
   Tty& t = T();
   bool resized = false;
+  // The size is asked for here too: curses reports a resize only when input
+  // arrives, and a program waiting on a too-small terminal must notice it.
+  struct winsize size = {};
+  if (ioctl(t.outFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS)) {
+    resizeterm(size.ws_row, size.ws_col);
+    resized = true;
+  }
   t.decoder.Drain(t.renderer.TooSmall(), &resized);
   if (resized) {
     t.renderer.Invalidate();
@@ -92,10 +102,19 @@ void Drain() {
 
 void Pump(detail::Pump how) {
   Tty& t = T();
-  if (!t.renderer.IsOpen()) return;
+  if (!t.renderer.IsOpen()) {
+    // After the terminal was given back (a last "press a key" at exit): a
+    // plain read, line by line; the end of input counts as Escape.
+    if (how != detail::Pump::kWait || t.inFd < 0) return;
+    unsigned char c = 0;
+    ssize_t n = read(t.inFd, &c, 1);
+    if (n > 0) detail::DeliverKey(c == '\n' ? 0x1C0D : keys::CharKey(c));
+    else if (n == 0) detail::DeliverKey(0x011B);
+    return;
+  }
   set_term(t.renderer.Screen());
   Drain();
-  if (how == detail::Pump::kPeek || detail::KeysFull()) return;
+  if (how == detail::Pump::kPeek || detail::KeysWaiting()) return;
   // Nothing typed yet: wait for input (a signal, a resize included, ends
   // the wait too, since poll is never restarted).
   struct pollfd p = {t.inFd, POLLIN, 0};
@@ -111,15 +130,11 @@ void Stop() {
   set_term(t.renderer.Screen());
   if (t.mouse) mousemask(0, nullptr);
   curs_set(1);
-  if (t.process) {
-    endwin();
-    if (t.metaEscape) {
-      std::fputs("\033[?1036r", t.out);  // the terminal's own meta setting back
-      std::fflush(t.out);
-    }
-    t.renderer = Renderer{};  // the SCREEN stays: freeing it at exit gains nothing
-  } else {
-    t.renderer.Close();
+  t.renderer.Close();
+  if (t.metaEscape) {
+    std::fputs("\033[?1036r", t.out);  // the terminal's own meta setting back
+    std::fflush(t.out);
+    t.metaEscape = false;
   }
 }
 
@@ -152,6 +167,10 @@ bool StartOn(std::FILE* in, std::FILE* out, const char* term, bool process) {
     std::fputs("\033[?1036s\033[?1036h", out);
     std::fflush(out);
   }
+  // A terminal's own size wins over stale LINES/COLUMNS variables, which
+  // count only where there is none (a file, in tests and benchmarks).
+  use_env(TRUE);
+  use_tioctl(TRUE);
   if (!t.renderer.Open(out, in, term)) {
     if (t.metaEscape) std::fputs("\033[?1036r", out);
     return false;

@@ -5,6 +5,8 @@
 #include <curses.h>
 #include <langinfo.h>
 
+#include <sys/ioctl.h>
+
 #include <cstring>
 #include <cwchar>
 
@@ -38,6 +40,12 @@ bool Renderer::Open(std::FILE* out, std::FILE* in, const char* term) {
   screen_ = newterm(term, out, in);
   if (!screen_) return false;
   set_term(screen_);
+  // Take the terminal's size as it is now: curses may start from the
+  // terminal description's line count and learn the real size only later.
+  struct winsize size = {};
+  if (ioctl(fileno(out), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != LINES || size.ws_col != COLS))
+    resizeterm(size.ws_row, size.ws_col);
   raw();
   noecho();
   nonl();
@@ -46,6 +54,9 @@ bool Renderer::Open(std::FILE* out, std::FILE* in, const char* term) {
   meta(stdscr, TRUE);
   nodelay(stdscr, TRUE);
   set_escdelay(25);
+  // No typeahead check: an update cut short by pending input would leave
+  // the terminal behind the shadow copy.
+  typeahead(-1);
   const char* codeset = nl_langinfo(CODESET);
   unicode_ = codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
   SetUpStyles();

@@ -19,6 +19,8 @@ int g_noModifyField = 0;
 bool g_readOnlyFlag = false;
 int g_legendFlags = 0;
 int g_fieldRequest = 0;
+int16_t g_instanceNameIndex = 0;
+int16_t g_instanceNameLength = 0;
 
 namespace {
 

@@ -40,6 +40,12 @@ extern int g_fieldRequest;                // field asked for by the subject inde
 
 void SetReadOnlyScreen();
 
+// The instance-name declaration of a multi-instance form, set by its handler
+// in mode 0: the 1-based index of the text field that names an instance (0
+// when instances have no name) and its length. The instance list shows it.
+extern int16_t g_instanceNameIndex;
+extern int16_t g_instanceNameLength;
+
 // The standard handling of multi-instance forms, called first by their
 // handlers with the mode; InstancePrompt asks for the instance letter in
 // `field` (the taxpayer/spouse flag limits it to "T" or "S").

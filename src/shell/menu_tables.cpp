@@ -5,6 +5,7 @@
 #include "ui/menu.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
+#include "utility/return_files.h"
 
 namespace {
 
@@ -114,8 +115,8 @@ MenuItem kAbout[] = {
 };
 MenuItem kFile[] = {
     ITEM("TPI", AccessReturn, kHelp2, "|Access Return"),
-    ITEM(nullptr, Later, kHelp3, "|Copy Return"),
-    ITEM(nullptr, Later, kHelp4, "|Delete Return"),
+    ITEM("TPI", CopyRet, kHelp3, "|Copy Return"),
+    ITEM("TPI", DelRet, kHelp4, "|Delete Return"),
     ITEM(nullptr, Exit, kHelp5, "E|xit"),
     END,
 };

@@ -2,12 +2,12 @@
 // that reach them beep and the screens that need them are not entered.
 #include "shell/shell_state.h"
 #include "ui/terminal.h"
+#include "utility/return_files.h"
 
 void ManualViewer() { Beep(); }
 int SubjectIndex() {
   Beep();
   return 0;
 }
-void WriteBackTaxpayerRecord() {}
-int PickReturn() { return 0; }
-void CompleteCalculationScreen() {}
+void WriteBackTaxpayerRecord() { SyncTpr(); }
+int PickReturn() { return RetList(); }

@@ -1,6 +1,7 @@
 // The main loop's unit: RunScreen shows the current screen and lets it run
 // by its type letter until the user moves away; InfoScreenLoop is the key
 // loop of screens without a record; ExitScreen is the exit screen.
+#include "forms/schedule_ab_screens.h"
 #include "screens/painter.h"
 #include "screens/screen_table.h"
 #include "shell/shell_state.h"
@@ -84,7 +85,7 @@ int RunScreen() {
         g_lastInstanceKind = e.kind;
         if (e.type == 'S') return RecordScreen();
         BackHistoryAdvanceSlot();
-        CompleteCalculationScreen();
+        RunCalculationScreen();
         return InfoScreenLoop(kLegendF4);
       }
       if (g_toldToSelect) return InfoScreenLoop(0);

@@ -44,11 +44,10 @@ void BackHistoryAdvanceSlot();
 // manual arrives. SubjectIndex returns nonzero when it moved to a screen.
 void ManualViewer();
 int SubjectIndex();
-// Reached from RunScreen: the record screen, the return-file picker (nonzero
-// when it opened a return) and the complete calculation of the "C" screen.
+// Reached from RunScreen: the record screen and the return-file picker
+// (nonzero when it opened a return).
 int RecordScreen();
 int PickReturn();
-void CompleteCalculationScreen();
 // Start-up and exit glue to the storage layer: the options file read into
 // the display options, the preparer file opened, and the open files closed.
 void LoadStartupOptions(DisplayOptions* options);

@@ -8,6 +8,7 @@
 #include "shell/shell_state.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
+#include "utility/return_files.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int ShellMain(int argc, char** argv) {
   g_returnSelected = 0;
   g_instanceLetter = ' ';
   InstallMenu();
+  InstallReturnFiles({&g_returnSelected, &g_screenIndex, GotoScreenById});
   for (;;) {
     if (g_exitFlag) ExitScreen(9);
     RunScreen();

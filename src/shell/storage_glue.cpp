@@ -1,7 +1,18 @@
-// Start-up and exit glue between the shell and the storage layer. Until the
-// options file is read here, the built-in display options apply.
+// Start-up and exit glue between the shell and the storage layer: the
+// options file read (fatal when missing or damaged) into the display
+// options, the preparer file opened, and the open files closed at exit.
 #include "shell/shell_state.h"
+#include "storage/options.h"
+#include "storage/preparer.h"
+#include "storage/return_file.h"
+#include "storage/storage_start.h"
 
-void LoadStartupOptions(DisplayOptions* /*options*/) {}
-void OpenStartupFiles() {}
-void CloseOpenFiles() {}
+void LoadStartupOptions(DisplayOptions* options) {
+  SetReturnClosedRoutine([] { g_returnSelected = 0; });
+  StartStorage();
+  OptionsToDisplay(g_options, options);
+}
+
+void OpenStartupFiles() { OpenPrp(); }
+
+void CloseOpenFiles() { CloseAll(); }

@@ -3,6 +3,7 @@
 // (exit status 1), which closes the open files and restores the screen.
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "storage/io_error.h"
 #include "ui/windows.h"
@@ -10,6 +11,7 @@
 namespace {
 
 IoErrorHook g_hook = nullptr;
+bool g_reporting = false;
 
 const char* const kExplanation[] = {
     "In order to prevent incorrect results, data is thoroughly verified with",
@@ -37,6 +39,12 @@ void IoError(const char* format, ...) {
   std::vsnprintf(text + used, sizeof text - used, format, args);
   va_end(args);
   if (g_hook != nullptr) g_hook(text);
+  // A file error while the report itself is ending the program: just end.
+  if (g_reporting) std::exit(1);
+  struct Reporting {
+    Reporting() { g_reporting = true; }
+    ~Reporting() { g_reporting = false; }  // reached only when a test unwinds
+  } reporting;
   HelpWindow(kExplanation, 15);
   ErrorBox(text);
   CloseHelpWindow();

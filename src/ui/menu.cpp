@@ -165,7 +165,8 @@ int PullDown(int row, MenuTitle* title) {
   int result = -1;
   g_chosen = -1;
   while (result < 0) {
-    PutCell(column - 1, row + 1 + selected, kSlotMenu, 16);
+    int marked = selected;
+    PutCell(column - 1, row + 1 + marked, kSlotMenu, 16);
     uint16_t key = UpperKey(GetEvent());
     CloseMenuHelp();
     switch (key) {
@@ -200,8 +201,7 @@ int PullDown(int row, MenuTitle* title) {
         break;
       }
     }
-    PutCell(column - 1, row + 1 + selected, kSlotMenu, ' ');
-    if (result < 0) continue;
+    PutCell(column - 1, row + 1 + marked, kSlotMenu, ' ');
   }
   title->lastItem = selected;
   DrawTitleMarks(title, 0, " ");
@@ -246,6 +246,7 @@ int RunMenu() {
     if (open && g_chosen >= 0) {
       const MenuItem& item = title->items[g_chosen];
       g_chosen = -1;
+      g_menuActive = false;  // the menu is closed while its action runs
       result = item.action ? item.action(item.argument) : 0;
       break;
     }

@@ -44,6 +44,9 @@ bool HelpWindowOpen();
 
 // Prompt boxes and the error box.
 using AnswerRoutine = int (*)(int column, int row);
+// Without an answer routine the answer is typed into g_inputBuffer (upper
+// case, padded to length; empty when nothing was typed) and the result is the
+// key that ended the edit (Enter or ESC); with one, the routine's result.
 int PromptBox(int row, const char* title, const char* text, int length, AnswerRoutine answer);
 int YesNoAnswer(int column, int row);
 int YesNo(int row, const char* text);

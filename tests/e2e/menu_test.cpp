@@ -41,7 +41,9 @@ std::string SourceTitle(const char* id) {
 
 TEST(Menu, EveryGoToItemReachesItsScreen) {
   std::string script;
-  for (const GoTo& g : kGoTos) script += std::string("<A-") + g.alt + ">" + g.hot + "<dump>";
+  // Screens of the return open the return-file list (no return is selected):
+  // ESC closes it and the error box after it; elsewhere ESC is ignored.
+  for (const GoTo& g : kGoTos) script += std::string("<A-") + g.alt + ">" + g.hot + "<Esc><Esc><dump>";
   e2e::Result r = e2e::Run(script);
   ASSERT_EQ(r.screens.size(), std::size(kGoTos) + 1) << r.errors;
   for (size_t i = 0; i < std::size(kGoTos); ++i) {

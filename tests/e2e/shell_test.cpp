@@ -62,9 +62,17 @@ TEST(Shell, ChangedProgramFileFailsSelfCheck) {
   EXPECT_TRUE(r.screens.empty());
 }
 
+// Walks from the sign-on screen to the exit screen. The first screen of the
+// return opens the return-file list; ESC closes it and then the error box
+// that says a return must be selected. ESC is ignored everywhere else.
+std::string WalkToExit() {
+  std::string script;
+  for (int i = 0; i < 116; ++i) script += "<PgDn><Esc><Esc>";
+  return script + "<PgDn>";
+}
+
 TEST(Shell, PgDnWalksWholeTableAndStopsAtBothEnds) {
-  std::string script = "<PgUp><dump>";
-  for (int i = 0; i < 117; ++i) script += "<PgDn>";
+  std::string script = "<PgUp><dump>" + WalkToExit();
   script += "<dump><PgDn><dump>";
   e2e::Result r = e2e::Run(script);
   ASSERT_GE(r.screens.size(), 3u) << r.errors;
@@ -76,9 +84,7 @@ TEST(Shell, PgDnWalksWholeTableAndStopsAtBothEnds) {
 }
 
 TEST(Shell, ExitScreenYesEndsWithStatusZero) {
-  std::string script;
-  for (int i = 0; i < 117; ++i) script += "<PgDn>";
-  script += "y";
+  std::string script = WalkToExit() + "y";
   e2e::Result r = e2e::Run(script);
   EXPECT_EQ(r.status, 0) << r.errors;
 }

@@ -61,7 +61,18 @@ TEST_F(Tmux, SignOnWalkAndExit) {
   std::string screen = Capture();
   EXPECT_NE(screen.find("F10=MENU"), std::string::npos) << screen;
   EXPECT_NE(screen.find("About"), std::string::npos) << screen;
-  for (int i = 0; i < 117; ++i) Keys("PgDn");
+  // The first screen of the return opens the return-file list; ESC closes it
+  // and then the error box that asks for a return.
+  for (int i = 0; i < 117; ++i) {
+    Keys("PgDn");
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    if (Capture().find("Tax return file name") != std::string::npos) {
+      Keys("Escape");
+      ASSERT_TRUE(WaitFor("YOU MUST SELECT A TAXPAYER")) << Capture();
+      Keys("Escape");
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
   ASSERT_TRUE(WaitFor("Exit to Operating System")) << Capture();
   Keys("y");
   EXPECT_TRUE(WaitFor("EXIT=0")) << Capture();

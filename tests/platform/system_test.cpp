@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/backend.h"
@@ -51,15 +54,25 @@ TEST(System, BreakVectorReturnsThePreviousRoutine) {
 }
 
 // Signals are only recorded in the handler; the next key check acts on them.
-TEST(SystemSignals, TerminationRunsTheTerminateRoutineAtTheNextPoll) {
+// Each case runs the real program's headless backend in a child process.
+class SystemSignals : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char path[] = "/tmp/plat-sig-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "abc", 3), 3);
+    close(fd);
+    script_ = path;
+  }
+  void TearDown() override { std::remove(script_.c_str()); }
+  std::string script_;
+};
+
+TEST_F(SystemSignals, TerminationRunsTheTerminateRoutineAtTheNextPoll) {
   EXPECT_EXIT(
       {
-        char dir[] = "/tmp/plat-sig-XXXXXX";
-        std::string script = std::string(mkdtemp(dir)) + "/s";
-        std::FILE* f = std::fopen(script.c_str(), "w");
-        std::fputs("abc", f);
-        std::fclose(f);
-        setenv("QFIL95_SCRIPT", script.c_str(), 1);
+        setenv("QFIL95_SCRIPT", script_.c_str(), 1);
         plat::StartBackend();
         static bool inHandler = true;
         plat::SetTerminateRoutine([] { std::_Exit(inHandler ? 20 : 30 + plat::TerminateStatus()); });
@@ -71,15 +84,10 @@ TEST(SystemSignals, TerminationRunsTheTerminateRoutineAtTheNextPoll) {
       ::testing::ExitedWithCode(31), "");
 }
 
-TEST(SystemSignals, InterruptIsABreakOnlyWithARoutine) {
+TEST_F(SystemSignals, InterruptIsABreakOnlyWithARoutine) {
   EXPECT_EXIT(
       {
-        char dir[] = "/tmp/plat-sig-XXXXXX";
-        std::string script = std::string(mkdtemp(dir)) + "/s";
-        std::FILE* f = std::fopen(script.c_str(), "w");
-        std::fputs("abc", f);
-        std::fclose(f);
-        setenv("QFIL95_SCRIPT", script.c_str(), 1);
+        setenv("QFIL95_SCRIPT", script_.c_str(), 1);
         plat::StartBackend();
         raise(SIGINT);  // ignored: no routine
         plat::BiosKeyWaiting();
@@ -93,16 +101,11 @@ TEST(SystemSignals, InterruptIsABreakOnlyWithARoutine) {
       ::testing::ExitedWithCode(41), "");
 }
 
-TEST(SystemSignals, WithoutATerminateRoutineTheProcessExitsWithStatus1) {
+TEST_F(SystemSignals, WithoutATerminateRoutineTheProcessExitsWithStatus1) {
   EXPECT_EXIT(
       {
         plat::headless::Start(nullptr);
-        char dir[] = "/tmp/plat-sig-XXXXXX";
-        std::string script = std::string(mkdtemp(dir)) + "/s";
-        std::FILE* f = std::fopen(script.c_str(), "w");
-        std::fputs("abc", f);
-        std::fclose(f);
-        setenv("QFIL95_SCRIPT", script.c_str(), 1);
+        setenv("QFIL95_SCRIPT", script_.c_str(), 1);
         plat::StartBackend();
         raise(SIGHUP);
         plat::BiosReadKey();

@@ -109,12 +109,15 @@ TEST_F(TtyRenderTest, UnchangedScreenSendsNothingAndARunSendsAboutItsCells) {
   Draw();
   long run = Sent();
   EXPECT_GE(run, 13);
-  EXPECT_LE(run, 13 + 30);  // a cursor move and two colour changes
+  // A cursor move, a colour change, and the return to normal colours that
+  // ends every update.
+  EXPECT_LE(run, 13 + 45);
   Draw();
   EXPECT_EQ(Sent(), 0);
 }
 
 TEST_F(TtyRenderTest, ResizeRedrawsEverythingAndCursorFollowsTheShape) {
+  for (int i = 0; i < plat::kCells; ++i) cells_[i] = static_cast<uint16_t>(0x0700 | ('0' + i % 10));
   Draw();
   Sent();
   renderer_.Invalidate();
@@ -133,6 +136,8 @@ class TtyInputTest : public ::testing::Test {
   void SetUp() override {
     plat::headless::Start(nullptr);
     std::setlocale(LC_CTYPE, "C.UTF-8");
+    unsetenv("LINES");  // the pty's size counts
+    unsetenv("COLUMNS");
     struct winsize size = {25, 80, 0, 0};
     ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
     fcntl(master_, F_SETFL, O_NONBLOCK);

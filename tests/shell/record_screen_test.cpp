@@ -76,6 +76,8 @@ class RecordScreenTest : public ::testing::Test {
     InitScreen();
     ASSERT_EQ(OpenRet("TEST.T95"), 1);
     g_returnSelected = 1;
+    savedSingle_ = g_screens[kSingle];
+    savedLettered_ = g_screens[kLettered];
     ScreenEntry& e = g_screens[kSingle];
     e.definition = &g_definition;
     e.fields = g_fields;
@@ -92,6 +94,8 @@ class RecordScreenTest : public ::testing::Test {
     l.lastInstance = 0;
   }
   void TearDown() override {
+    g_screens[kSingle] = savedSingle_;
+    g_screens[kLettered] = savedLettered_;
     CloseRet();
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(dir_);
@@ -119,6 +123,7 @@ class RecordScreenTest : public ::testing::Test {
     return g_workRecord.values[index];
   }
   fs::path dir_;
+  ScreenEntry savedSingle_{}, savedLettered_{};
 };
 
 TEST_F(RecordScreenTest, OpenEditLeaveModeSequenceAndWriteOnlyWhenChanged) {

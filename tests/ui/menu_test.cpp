@@ -157,8 +157,9 @@ TEST_F(MenuTest, ClicksOpenTitlesAndChooseItems) {
   // Clicking File while Sched is open switches to the File list.
   EXPECT_EQ(Run("<A-s>" + Click(9, 0) + Click(9, 5)), 7);
   EXPECT_EQ(g_chosen, "EXIT");
-  // Inside the box off the texts is ignored; outside it is ESC.
-  EXPECT_EQ(Run("<Enter>" + Click(0, 1) + Click(40, 20)), 0);
+  // Inside File's box (columns 7 to 22) off the texts is ignored; outside
+  // it is ESC.
+  EXPECT_EQ(Run("<Enter>" + Click(7, 1) + Click(22, 3) + Click(40, 20)), 0);
   // With no list open, a click below the bar cancels the menu.
   EXPECT_EQ(Run(Click(40, 10)), 0);
   // The words of the message line are keys.
@@ -209,6 +210,27 @@ TEST_F(MenuTest, GoListIsMovedLeftToFitTheScreen) {
   EXPECT_EQ(at(59, 1), 193);
 }
 
+TEST_F(MenuTest, TheMarkerFollowsTheSelection) {
+  SetClickRoutine(Snapshot);
+  EXPECT_EQ(Run("<Enter><Down><Down><Up>" + Click(0, 22)), 0);
+  SetClickRoutine(nullptr);
+  // About's items start at column 2: the marker is in column 1.
+  EXPECT_EQ(static_cast<uint8_t>(g_snapshot[2][1]), ' ');
+  EXPECT_EQ(static_cast<uint8_t>(g_snapshot[3][1]), 16);
+  EXPECT_EQ(static_cast<uint8_t>(g_snapshot[4][1]), ' ');
+}
+
+int g_activeDuringAction = -1;
+
+TEST_F(MenuTest, TheActionRunsWithTheMenuClosed) {
+  about_[0].action = [](const char*) {
+    g_activeDuringAction = g_menuActive;
+    return 3;
+  };
+  EXPECT_EQ(Run("<Enter><Enter>"), 3);
+  EXPECT_EQ(g_activeDuringAction, 0);
+}
+
 TEST_F(MenuTest, F1ShowsHelpUntilTheNextKey) {
   SetClickRoutine(Snapshot);
   EXPECT_EQ(Run("<F1>" + Click(0, 22)), 0);
@@ -236,10 +258,3 @@ TEST_F(MenuTest, AltKeyTable) {
 }
 
 }  // namespace
-namespace {
-TEST_F(MenuTest, DebugClick) {
-  plat::headless::Feed("<Enter>" + Click(0, 1) + Click(40, 20));
-  int r = RunMenu();
-  printf("r=%d done=%d\n", r, plat::headless::ScriptDone());
-}
-}

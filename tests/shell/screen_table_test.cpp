@@ -176,16 +176,21 @@ TEST(ScreenTable, IdsAndDefinitionsAreUniqueAndEverySourceIsUsed) {
   }
 }
 
-TEST(ScreenTable, HandlersOnlyOnInformationAndExitScreens) {
+TEST(ScreenTable, InformationAndExitScreensHaveTheShellsHandlers) {
   for (const ScreenEntry& e : g_screens) {
-    ScreenHandler expected = nullptr;
-    if (e.type == 'H') expected = &InfoScreenHandler;
-    if (std::string(e.id) == "EXIT ") expected = &ExitScreen;
-    EXPECT_EQ(e.handler, expected) << e.id;
+    SCOPED_TRACE(e.id);
+    if (e.type == 'H') {
+      EXPECT_EQ(e.handler, &InfoScreenHandler);
+    } else if (std::string(e.id) == "EXIT ") {
+      EXPECT_EQ(e.handler, &ExitScreen);
+    } else {
+      EXPECT_NE(e.handler, &InfoScreenHandler);
+      EXPECT_NE(e.handler, &ExitScreen);
+    }
   }
 }
 
-TEST(ScreenTable, FieldTablesFollowTheMarksAndAreWritable) {
+TEST(ScreenTable, FieldTablesStandOnTheirMarksAndAreWritable) {
   for (ScreenEntry& e : g_screens) {
     SCOPED_TRACE(e.id);
     const ScreenDefinition& d = *e.definition;
@@ -193,18 +198,23 @@ TEST(ScreenTable, FieldTablesFollowTheMarksAndAreWritable) {
     ASSERT_NE(e.fields, nullptr);
     for (int k = 0; k < d.fieldCount; ++k) {
       const FieldEntry& f = e.fields[k];
-      EXPECT_EQ(FieldColumn(f), d.marks[k].column);
-      EXPECT_EQ(FieldRow(f), d.marks[k].row);
-      EXPECT_EQ(FieldLength(f), d.marks[k].cells);
-      EXPECT_EQ(FieldKind(f), 0);
-      EXPECT_GE(FieldIndex(f), 1);  // text fields count from 1
-      EXPECT_FALSE(FieldEnterable(f));
+      int kind = FieldKind(f);
+      bool numeric = kind == 1 || (kind >= 10 && kind <= 19);
+      EXPECT_EQ(FieldColumn(f), d.marks[k].column) << "field " << k + 1;
+      EXPECT_EQ(FieldRow(f), d.marks[k].row) << "field " << k + 1;
+      EXPECT_EQ(FieldLength(f) + (numeric ? 1 : 0), d.marks[k].cells) << "field " << k + 1;
+      if (numeric) {
+        EXPECT_LT(FieldIndex(f), 310) << "field " << k + 1;
+      } else {
+        EXPECT_GE(FieldIndex(f), 1) << "field " << k + 1;  // text fields count from 1
+      }
       EXPECT_GE(FieldRow(f), 3);
       EXPECT_LE(FieldRow(f), 22);
     }
-    SetFieldEnterableBit(e.fields[0], true);
-    EXPECT_TRUE(FieldEnterable(e.fields[0]));
-    SetFieldEnterableBit(e.fields[0], false);
+    bool was = FieldEnterable(e.fields[0]);
+    SetFieldEnterableBit(e.fields[0], !was);
+    EXPECT_EQ(FieldEnterable(e.fields[0]), !was);
+    SetFieldEnterableBit(e.fields[0], was);
   }
 }
 

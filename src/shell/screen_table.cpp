@@ -1,14 +1,20 @@
 // The table of screens: all 118 screens in PgUp/PgDn order with their
 // packed definitions (generated from data/screens), writable field tables,
 // handlers, print-list presence, type and instance-kind letters, IDs and
-// form groups. Handlers of the form screens are filled in by their forms.
+// form groups. A form that declares its own field tables and handler lists
+// them in its bindings header (included below) and takes its screens' rows
+// out of the placeholder list.
 #include "screens/screen_table.h"
 
 #include <array>
 #include <cstddef>
 
+#include "forms/form1040_screens.h"
+#include "forms/schedule_ab_screens.h"
+#include "forms/wage_screens.h"
 #include "screen_definitions.h"
 #include "shell/shell_state.h"
+#include "utility/utility_screens.h"
 
 namespace {
 
@@ -38,14 +44,6 @@ QFIL_FIELDS(PRSU2)
 QFIL_FIELDS(ORDER)
 QFIL_FIELDS(ORD2)
 QFIL_FIELDS(PREP)
-QFIL_FIELDS(W2)
-QFIL_FIELDS(W2T)
-QFIL_FIELDS(W2X)
-QFIL_FIELDS(OI)
-QFIL_FIELDS(EIC)
-QFIL_FIELDS(EIC2)
-QFIL_FIELDS(EIC3)
-QFIL_FIELDS(EIC4)
 QFIL_FIELDS(WP)
 QFIL_FIELDS(WP2)
 QFIL_FIELDS(WS)
@@ -54,24 +52,6 @@ QFIL_FIELDS(WI1)
 QFIL_FIELDS(WI2)
 QFIL_FIELDS(WI2N)
 QFIL_FIELDS(TPI)
-QFIL_FIELDS(E)
-QFIL_FIELDS(I)
-QFIL_FIELDS(A)
-QFIL_FIELDS(T)
-QFIL_FIELDS(C)
-QFIL_FIELDS(O)
-QFIL_FIELDS(P)
-QFIL_FIELDS(G)
-QFIL_FIELDS(V)
-QFIL_FIELDS(AM)
-QFIL_FIELDS(AT)
-QFIL_FIELDS(AI)
-QFIL_FIELDS(AC)
-QFIL_FIELDS(AO)
-QFIL_FIELDS(AW)
-QFIL_FIELDS(BI)
-QFIL_FIELDS(BD)
-QFIL_FIELDS(BF)
 QFIL_FIELDS(CN)
 QFIL_FIELDS(CI)
 QFIL_FIELDS(CD)
@@ -138,16 +118,11 @@ QFIL_FIELDS(8829)
 QFIL_FIELDS(8829B)
 QFIL_FIELDS(8829C)
 QFIL_FIELDS(8829D)
-QFIL_FIELDS(SS)
-QFIL_FIELDS(EST)
-QFIL_FIELDS(EST2)
-QFIL_FIELDS(INV)
-QFIL_FIELDS(CALC)
 QFIL_FIELDS(EXIT)
 #undef QFIL_FIELDS
 
 #define QFIL_SCREEN(id, name, type, kind, group, print, handler) \
-  {&kScreen_##id, g_fields_##id.data(), handler, print, type, kind, name, group, 0}
+  {&kScreen_##id, std::data(g_fields_##id), handler, print, type, kind, name, group, 0}
 
 }  // namespace
 
@@ -164,14 +139,14 @@ constinit ScreenEntry g_screens[kScreenCount] = {
     QFIL_SCREEN(ORDER, "ORDER", 'O', ' ', 0, true, nullptr),  // 9
     QFIL_SCREEN(ORD2, "ORD2 ", 'O', ' ', 0, true, nullptr),  // 10
     QFIL_SCREEN(PREP, "PREP ", ' ', ' ', 0, false, nullptr),  // 11
-    QFIL_SCREEN(W2, "W2   ", 'S', 'W', 2, true, nullptr),  // 12
-    QFIL_SCREEN(W2T, "W2T  ", 'S', 'A', 2, true, nullptr),  // 13
-    QFIL_SCREEN(W2X, "W2X  ", 'S', 'A', 2, true, nullptr),  // 14
-    QFIL_SCREEN(OI, "OI   ", 'S', 'A', 3, true, nullptr),  // 15
-    QFIL_SCREEN(EIC, "EIC  ", 'S', 'A', 4, true, nullptr),  // 16
-    QFIL_SCREEN(EIC2, "EIC2 ", 'S', 'A', 4, true, nullptr),  // 17
-    QFIL_SCREEN(EIC3, "EIC3 ", 'S', 'A', 4, true, nullptr),  // 18
-    QFIL_SCREEN(EIC4, "EIC4 ", 'S', 'A', 4, true, nullptr),  // 19
+    QFIL_SCREEN(W2, "W2   ", 'S', 'W', 2, true, W2Handler),  // 12
+    QFIL_SCREEN(W2T, "W2T  ", 'S', 'A', 2, true, W2TotalsHandler),  // 13
+    QFIL_SCREEN(W2X, "W2X  ", 'S', 'A', 2, true, W2TotalsHandler),  // 14
+    QFIL_SCREEN(OI, "OI   ", 'S', 'A', 3, true, OtherIncomeHandler),  // 15
+    QFIL_SCREEN(EIC, "EIC  ", 'S', 'A', 4, true, EicHandler),  // 16
+    QFIL_SCREEN(EIC2, "EIC2 ", 'S', 'A', 4, true, EicHandler),  // 17
+    QFIL_SCREEN(EIC3, "EIC3 ", 'S', 'A', 4, true, EicHandler),  // 18
+    QFIL_SCREEN(EIC4, "EIC4 ", 'S', 'A', 4, true, EicHandler),  // 19
     QFIL_SCREEN(WP, "WP   ", 'S', 'A', 5, true, nullptr),  // 20
     QFIL_SCREEN(WP2, "WP2  ", 'S', 'A', 5, true, nullptr),  // 21
     QFIL_SCREEN(WS, "WS   ", 'S', 'A', 6, true, nullptr),  // 22
@@ -180,24 +155,24 @@ constinit ScreenEntry g_screens[kScreenCount] = {
     QFIL_SCREEN(WI2, "WI2  ", 'S', 'A', 7, true, nullptr),  // 25
     QFIL_SCREEN(WI2N, "WI2N ", 'S', 'A', 7, true, nullptr),  // 26
     QFIL_SCREEN(TPI, "TPI  ", 'S', 'A', 8, true, nullptr),  // 27
-    QFIL_SCREEN(E, "E    ", 'S', 'A', 33, true, nullptr),  // 28
-    QFIL_SCREEN(I, "I    ", 'S', 'A', 34, true, nullptr),  // 29
-    QFIL_SCREEN(A, "A    ", 'S', 'A', 35, true, nullptr),  // 30
-    QFIL_SCREEN(T, "T    ", 'S', 'A', 36, true, nullptr),  // 31
-    QFIL_SCREEN(C, "C    ", 'S', 'A', 37, true, nullptr),  // 32
-    QFIL_SCREEN(O, "O    ", 'S', 'A', 38, true, nullptr),  // 33
-    QFIL_SCREEN(P, "P    ", 'S', 'A', 39, true, nullptr),  // 34
-    QFIL_SCREEN(G, "G    ", 'S', 'A', 40, true, nullptr),  // 35
-    QFIL_SCREEN(V, "V    ", 'S', 'A', 41, true, nullptr),  // 36
-    QFIL_SCREEN(AM, "AM   ", 'S', 'A', 10, true, nullptr),  // 37
-    QFIL_SCREEN(AT, "AT   ", 'S', 'A', 10, true, nullptr),  // 38
-    QFIL_SCREEN(AI, "AI   ", 'S', 'A', 10, true, nullptr),  // 39
-    QFIL_SCREEN(AC, "AC   ", 'S', 'A', 10, true, nullptr),  // 40
-    QFIL_SCREEN(AO, "AO   ", 'S', 'A', 10, true, nullptr),  // 41
-    QFIL_SCREEN(AW, "AW   ", 'S', 'A', 10, true, nullptr),  // 42
-    QFIL_SCREEN(BI, "BI   ", 'S', 'A', 11, true, nullptr),  // 43
-    QFIL_SCREEN(BD, "BD   ", 'S', 'A', 11, true, nullptr),  // 44
-    QFIL_SCREEN(BF, "BF   ", 'S', 'A', 11, true, nullptr),  // 45
+    QFIL_SCREEN(E, "E    ", 'S', 'A', 33, true, Form1040FrontHandler),  // 28
+    QFIL_SCREEN(I, "I    ", 'S', 'A', 34, true, Form1040FrontHandler),  // 29
+    QFIL_SCREEN(A, "A    ", 'S', 'A', 35, true, Form1040FrontHandler),  // 30
+    QFIL_SCREEN(T, "T    ", 'S', 'A', 36, true, Form1040BackHandler),  // 31
+    QFIL_SCREEN(C, "C    ", 'S', 'A', 37, true, Form1040BackHandler),  // 32
+    QFIL_SCREEN(O, "O    ", 'S', 'A', 38, true, Form1040BackHandler),  // 33
+    QFIL_SCREEN(P, "P    ", 'S', 'A', 39, true, Form1040BackHandler),  // 34
+    QFIL_SCREEN(G, "G    ", 'S', 'A', 40, true, CapitalGainWorksheetHandler),  // 35
+    QFIL_SCREEN(V, "V    ", 'S', 'A', 41, true, Form1040VoucherHandler),  // 36
+    QFIL_SCREEN(AM, "AM   ", 'S', 'A', 10, true, ScheduleAHandler),  // 37
+    QFIL_SCREEN(AT, "AT   ", 'S', 'A', 10, true, ScheduleAHandler),  // 38
+    QFIL_SCREEN(AI, "AI   ", 'S', 'A', 10, true, ScheduleAHandler),  // 39
+    QFIL_SCREEN(AC, "AC   ", 'S', 'A', 10, true, ScheduleAHandler),  // 40
+    QFIL_SCREEN(AO, "AO   ", 'S', 'A', 10, true, ScheduleAHandler),  // 41
+    QFIL_SCREEN(AW, "AW   ", 'S', 'A', 10, true, ScheduleAHandler),  // 42
+    QFIL_SCREEN(BI, "BI   ", 'S', 'A', 11, true, ScheduleBInterestHandler),  // 43
+    QFIL_SCREEN(BD, "BD   ", 'S', 'A', 11, true, ScheduleBDividendHandler),  // 44
+    QFIL_SCREEN(BF, "BF   ", 'S', 'A', 11, true, ScheduleBForeignHandler),  // 45
     QFIL_SCREEN(CN, "CN   ", 'S', 'C', 12, true, nullptr),  // 46
     QFIL_SCREEN(CI, "CI   ", 'S', 'C', 12, true, nullptr),  // 47
     QFIL_SCREEN(CD, "CD   ", 'S', 'C', 12, true, nullptr),  // 48
@@ -264,11 +239,11 @@ constinit ScreenEntry g_screens[kScreenCount] = {
     QFIL_SCREEN(8829B, "8829B", 'S', 'C', 28, true, nullptr),  // 109
     QFIL_SCREEN(8829C, "8829C", 'S', 'C', 28, true, nullptr),  // 110
     QFIL_SCREEN(8829D, "8829D", 'S', 'C', 28, true, nullptr),  // 111
-    QFIL_SCREEN(SS, "SS   ", 'S', 'S', 29, true, nullptr),  // 112
-    QFIL_SCREEN(EST, "EST  ", 'S', 'A', 30, true, nullptr),  // 113
-    QFIL_SCREEN(EST2, "EST2 ", 'S', 'A', 30, true, nullptr),  // 114
-    QFIL_SCREEN(INV, "INV  ", 'S', 'A', 31, true, nullptr),  // 115
-    QFIL_SCREEN(CALC, "CALC ", 'C', ' ', 32, true, nullptr),  // 116
+    QFIL_SCREEN(SS, "SS   ", 'S', 'S', 29, true, SupplementalScheduleHandler),  // 112
+    QFIL_SCREEN(EST, "EST  ", 'S', 'A', 30, true, EstimatedTaxHandler),  // 113
+    QFIL_SCREEN(EST2, "EST2 ", 'S', 'A', 30, true, EstimatedTaxHandler),  // 114
+    QFIL_SCREEN(INV, "INV  ", 'S', 'A', 31, true, InvoiceHandler),  // 115
+    QFIL_SCREEN(CALC, "CALC ", 'C', ' ', 32, true, CalcScreenHandler),  // 116
     QFIL_SCREEN(EXIT, "EXIT ", ' ', ' ', 0, false, ExitScreen),  // 117
 };
 

@@ -1,0 +1,28 @@
+// Form 1040 line 36 of 1995: $2,500 per exemption, phased out by 2% for each
+// $2,500 ($1,250 married filing separately) or part of it by which the
+// adjusted gross income exceeds the threshold of the filing status.
+#include <cstdint>
+
+#include "forms/arithmetic.h"
+#include "forms/form1040.h"
+#include "forms/form1040_sum.h"
+#include "forms/return_summary.h"
+
+namespace {
+constexpr int32_t kPerExemption = 2500;
+// By filing-status index: Single, joint, separate, head of household,
+// qualifying widow(er).
+constexpr int32_t kThreshold[5] = {114700, 172050, 86025, 143350, 172050};
+constexpr int64_t kStep = 2500;
+constexpr int64_t kSeparateStep = 1250;
+constexpr int64_t kPointsPerStep = 2;
+}  // namespace
+
+int32_t ExemptionAmount() {
+  int32_t full = HeldAmount(int64_t(Summary(summary::kTotalExemptions)) * kPerExemption);
+  int64_t excess = int64_t(Summary(summary::kAgi)) - kThreshold[g_filingStatusIndex];
+  if (excess <= 0) return full;
+  int64_t step = g_separate ? kSeparateStep : kStep;
+  int64_t percent = kPointsPerStep * ((excess + step - 1) / step);
+  return NonNeg(Sub(full, MulDivRound(full, static_cast<int32_t>(percent), 100)));
+}

@@ -1,0 +1,237 @@
+// The field tables of the Form 1040 screens (E, I, A, T, C, O, P), of the
+// capital gain tax worksheet (G) and of the payment voucher (V): for each
+// field in the screen's reading order, what the record layout says (kind,
+// amount index or 1-based text offset, length, entered or computed), joined
+// at compile time with the field marks of the screen sources.
+#include <array>
+
+#include "forms/form1040.h"
+#include "forms/form1040_screens.h"
+#include "screens/field_decl.h"
+
+namespace {
+
+namespace a = f1040a;
+namespace b = f1040b;
+namespace v = f1040v;
+
+// An amount of the record, shown in 10 cells (9 and the sign cell).
+constexpr FieldDecl Amount(const char* name, int index, bool entered = false) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = entered};
+}
+constexpr FieldDecl Entered(const char* name, int index) { return Amount(name, index, true); }
+// A count (boxes, exemptions), four digits.
+constexpr FieldDecl Count(const char* name, int index, bool entered = false) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 4, .enterable = entered};
+}
+// A box of the form, "Y" when checked.
+constexpr FieldDecl Box(const char* name, int pos, bool entered = true) {
+  return {.name = name, .kind = kKindYesNo, .index = pos + 1, .length = 1, .enterable = entered};
+}
+// Text at position pos (from 0) of the record.
+constexpr FieldDecl Text(const char* name, int pos, int length, bool entered = false) {
+  return {.name = name, .kind = kKindText, .index = pos + 1, .length = length, .enterable = entered};
+}
+
+#define DEPENDENT(k)                                                  \
+  Text("6c name", a::DependentName(k), 18, true),                     \
+      Text("6c social security number", a::DependentSsn(k), 11, true), \
+      Text("6c relationship", a::DependentRelationship(k), 8, true),   \
+      Text("6c months lived in your home", a::DependentMonths(k), 4, true)
+
+constexpr FieldDecl kEFields[] = {
+    Box("6a yourself", a::kBox6a),
+    Box("6b spouse", a::kBox6b),
+    DEPENDENT(0), DEPENDENT(1), DEPENDENT(2), DEPENDENT(3), DEPENDENT(4), DEPENDENT(5),
+    Box("6d pre-1985 agreement", a::kBox6d),
+    Count("boxes checked on 6a and 6b", a::kBoxesChecked),
+    Count("children who lived with you", a::kChildrenWithYou, true),
+    Count("children who did not live with you", a::kChildrenNotWithYou, true),
+    Count("other dependents", a::kOtherDependents, true),
+    Count("6e total exemptions", a::kExemptions),
+};
+#undef DEPENDENT
+
+constexpr FieldDecl kIFields[] = {
+    Amount("7 W-2 wages", a::kW2Wages),
+    Amount("7 dependent care benefits", a::kCareBenefits),
+    Amount("7 moving reimbursement", a::kMovingReimbursement),
+    Amount("7 wages", a::kWages),
+    Amount("8a taxable interest", a::kTaxableInterest),
+    Amount("8b tax-exempt interest", a::kTaxExemptInterest),
+    Amount("9 dividends", a::kDividends),
+    Entered("10 taxable refunds", a::kTaxableRefunds),
+    Entered("11 alimony received", a::kAlimonyReceived),
+    Amount("12 business income", a::kBusiness),
+    Text("13 marker", a::kGainMarker, 3),
+    Amount("13 capital gain", a::kCapitalGain),
+    Entered("14 other gains", a::kOtherGains),
+    Amount("15a IRA distributions", a::kIraDistributions),
+    Amount("15b taxable IRA distributions", a::kTaxableIra),
+    Amount("16a pensions", a::kPensions),
+    Amount("16b taxable pensions", a::kTaxablePensions),
+    Amount("17 Schedule E", a::kScheduleE),
+    Amount("18 farm income", a::kFarm),
+    Entered("19 unemployment compensation", a::kUnemployment),
+    Amount("20a social security benefits", a::kSocSecBenefits),
+    Text("20a marker", a::kSocSecMarker, 1),
+    Amount("20b taxable social security", a::kTaxableSocSec),
+    Text("21 type of other income", a::kOtherIncomeText, a::kOtherIncomeTextLength),
+    Amount("21 other income", a::kOtherIncome),
+    Amount("22 total income", a::kTotalIncome),
+};
+
+constexpr FieldDecl kAFields[] = {
+    Amount("23a your IRA deduction", a::kIraYou),
+    Amount("23b spouse's IRA deduction", a::kIraSpouse),
+    Amount("24 moving expenses", a::kMovingExpenses),
+    Amount("25 one-half of self-employment tax", a::kHalfSeTax),
+    Entered("26 health insurance", a::kHealthInsurance),
+    Entered("27 Keogh", a::kKeogh),
+    Entered("27 SEP", a::kSep),
+    Box("27 SEP box", a::kSepBox),
+    Amount("27 Keogh and SEP", a::kKeoghSep),
+    Entered("28 early withdrawal penalty", a::kEarlyWithdrawal),
+    Entered("29 alimony paid", a::kAlimonyPaid),
+    Text("29 recipient's SSN", a::kAlimonySsn, 11, true),
+    Amount("30 performing artist", a::kPerformingArtist),
+    Entered("30 other adjustments", a::kOtherAdjustments),
+    Text("30 dotted line", a::kDottedLineText, a::kDottedLineTextLength, true),
+    Amount("30 dotted line total", a::kDottedLineTotal),
+    Amount("30 total adjustments", a::kTotalAdjustments),
+    Amount("31 adjusted gross income", a::kAgi),
+};
+
+constexpr FieldDecl kTFields[] = {
+    Amount("32 adjusted gross income", b::kAgi),
+    Box("33a you 65 or older", b::kYou65),
+    Box("33a you blind", b::kYou65 + 1),
+    Box("33a spouse 65 or older", b::kYou65 + 2),
+    Box("33a spouse blind", b::kYou65 + 3),
+    Count("33a boxes checked", b::kBoxes33a),
+    Box("33b dependent", b::kDependentBox),
+    Box("33c no standard deduction", b::kNoStandardBox),
+    Amount("dependent's earned income", b::kDependentEarned),
+    Entered("addition to earned income", b::kEarnedAddition),
+    Amount("earned income with addition", b::kEarnedTotal),
+    Amount("34 itemized deductions", b::kItemized),
+    Amount("34 standard deduction", b::kStandardDeduction),
+    Box("34 itemizing", b::kItemizingShown, false),
+    Box("34 elect itemized", b::kElectItemized),
+    Amount("34 deduction", b::kDeductionUsed),
+    Amount("35 line 32 less line 34", b::kLine35),
+    Amount("36 exemptions", b::kExemptionAmount),
+    Amount("37 taxable income", b::kTaxableIncome),
+    Box("38a Tax Table", b::kTaxFromBoxes, false),
+    Box("38b Tax Rate Schedules", b::kTaxFromBoxes + 1, false),
+    Box("38c Capital Gain Tax Worksheet", b::kTaxFromBoxes + 2, false),
+    Box("38d Form 8615", b::kTaxFromBoxes + 3, false),
+    Amount("38 Form 8615 tax", b::kForm8615Tax),
+    Entered("38 Form 8814", b::kForm8814),
+    Amount("38 tax", b::kTax),
+    Entered("39 Form 4970", b::kForm4970),
+    Entered("39 Form 4972", b::kForm4972),
+    Amount("39 additional taxes", b::kAdditionalTaxes),
+    Amount("40 lines 38 and 39", b::kLine40),
+};
+
+constexpr FieldDecl kCFields[] = {
+    Amount("40 lines 38 and 39", b::kLine40),
+    Amount("41 dependent care credit", b::kCareCredit),
+    Text("41 AMT marker", b::kCareAmtMarker, 3),
+    Amount("42 elderly credit", b::kElderlyCredit),
+    Text("42 AMT marker", b::kElderlyAmtMarker, 3),
+    Entered("43 foreign tax credit", b::kForeignTaxCredit),
+    Entered("44 Form 3800", b::kForm3800),
+    Entered("44 Form 8396", b::kForm8396),
+    Entered("44 Form 8801", b::kForm8801),
+    Text("44 other form", b::kOtherFormName, 4, true),
+    Entered("44 other form's credit", b::kOtherCreditForm),
+    Amount("44 other credits", b::kOtherCredits),
+    Amount("45 total credits", b::kTotalCredits),
+    Amount("46 line 40 less line 45", b::kLine46),
+};
+
+constexpr FieldDecl kOFields[] = {
+    Amount("46 line 40 less line 45", b::kLine46),
+    Amount("47 self-employment tax", b::kSeTax),
+    Amount("48 alternative minimum tax", b::kAmt),
+    Entered("49 Form 4255", b::kForm4255),
+    Entered("49 Form 8611", b::kForm8611),
+    Entered("49 Form 8828", b::kForm8828),
+    Amount("49 recapture taxes", b::kRecapture),
+    Amount("50 Form 4137", b::kTips4137),
+    Entered("50 railroad retirement tax", b::kRailroadTips),
+    Amount("50 tax on tips", b::kTipsTax),
+    Entered("51 retirement plans", b::kRetirementPlanTax),
+    Amount("52 advance earned income credit", b::kAdvanceEic),
+    Entered("53 household employment taxes", b::kHouseholdTaxes),
+    Text("54 other taxes", b::kOtherTaxesText, b::kOtherTaxesTextLength, true),
+    Entered("54 other taxes amount", b::kOtherTaxes),
+    Amount("54 total tax", b::kTotalTax),
+};
+
+constexpr FieldDecl kPFields[] = {
+    Amount("54 total tax", b::kTotalTax),
+    Amount("55 W-2s and pensions", b::kW2Withheld),
+    Entered("55 other withholding", b::kOtherWithheld),
+    Box("55 from 1099s", b::kForm1099Box),
+    Amount("55 federal income tax withheld", b::kWithheld),
+    Entered("56 estimated tax payments", b::kEstimated1995),
+    Entered("56 applied from 1994", b::kAppliedFrom1994),
+    Amount("56 total", b::kEstimatedPayments),
+    Amount("57 earned income credit", b::kEic),
+    Amount("57 nontaxable earned income", b::kNontaxableEarned),
+    Text("57 type", b::kNontaxableType, 25),
+    Entered("58 Form 4868", b::kForm4868),
+    Amount("59 excess social security", b::kExcessSocSec),
+    Entered("60 Form 2439", b::kForm2439),
+    Entered("60 Form 4136", b::kForm4136),
+    Amount("60 other payments", b::kOtherPayments),
+    Amount("61 total payments", b::kTotalPayments),
+    Amount("62 overpaid", b::kOverpaid),
+    Entered("64 part to apply to 1996", b::kApplyRequest),
+    Amount("63 refunded", b::kRefund),
+    Amount("64 applied to 1996", b::kApplied),
+    Amount("65 amount you owe", b::kOwed),
+    Amount("66 estimated tax penalty", b::kPenalty),
+};
+
+constexpr FieldDecl kGFields[] = {
+    Amount("28% bracket top", 0),
+    Amount("1 taxable income", 1),
+    Amount("2 net capital gain", 2),
+    Entered("3 Form 4952", 3),
+    Amount("4 line 2 less line 3", 4),
+    Amount("5 line 1 less line 4", 5),
+    Amount("6 15% bracket top", 6),
+    Amount("7 greater of 5 and 6", 7),
+    Amount("8 line 1 less line 7", 8),
+    Amount("9 tax on line 7", 9),
+    Amount("10 28% of line 8", 10),
+    Amount("11 lines 9 and 10", 11),
+    Amount("12 tax on line 1", 12),
+    Amount("13 tax", 13),
+};
+
+constexpr FieldDecl kVFields[] = {
+    {.name = "amount paid", .kind = kKindDecimalFirst + 1, .index = v::kAmountCents, .length = 12},
+    Text("social security number", v::kSsn, 11),
+    Text("spouse's social security number", v::kSpouseSsn, 11),
+    Text("name control", v::kNameControl, 4),
+    Text("name", v::kNameLine, 55),
+    Text("address", v::kAddress, 45),
+    Text("city, state and ZIP code", v::kCityStateZip, 35),
+};
+
+}  // namespace
+
+constinit std::array<FieldEntry, kScreenMarks_E.size()> g_fields_E = JoinFieldDecls(kScreenMarks_E, kEFields);
+constinit std::array<FieldEntry, kScreenMarks_I.size()> g_fields_I = JoinFieldDecls(kScreenMarks_I, kIFields);
+constinit std::array<FieldEntry, kScreenMarks_A.size()> g_fields_A = JoinFieldDecls(kScreenMarks_A, kAFields);
+constinit std::array<FieldEntry, kScreenMarks_T.size()> g_fields_T = JoinFieldDecls(kScreenMarks_T, kTFields);
+constinit std::array<FieldEntry, kScreenMarks_C.size()> g_fields_C = JoinFieldDecls(kScreenMarks_C, kCFields);
+constinit std::array<FieldEntry, kScreenMarks_O.size()> g_fields_O = JoinFieldDecls(kScreenMarks_O, kOFields);
+constinit std::array<FieldEntry, kScreenMarks_P.size()> g_fields_P = JoinFieldDecls(kScreenMarks_P, kPFields);
+constinit std::array<FieldEntry, kScreenMarks_G.size()> g_fields_G = JoinFieldDecls(kScreenMarks_G, kGFields);
+constinit std::array<FieldEntry, kScreenMarks_V.size()> g_fields_V = JoinFieldDecls(kScreenMarks_V, kVFields);

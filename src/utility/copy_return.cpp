@@ -1,0 +1,158 @@
+// "Copy Return": copies the selected return's file to a new name and selects
+// the copy. The copy is written to a temporary file beside it and renamed
+// into place only when complete, so a failed copy never leaves a damaged
+// file under the new name and never touches the source; an existing file is
+// replaced only after the user agreed.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "storage/block_file.h"
+#include "storage/return_file.h"
+#include "ui/terminal.h"
+#include "ui/windows.h"
+#include "utility/return_files.h"
+#include "utility/return_list.h"
+#include "utility/taxpayer.h"
+
+namespace {
+
+constexpr int kPiece = 256;
+constexpr int kPromptRow = 18;
+constexpr int kNoteRow = 15;
+
+const char* const kSelfCopyNote[] = {
+    "NOTE:  \"Copy Return\" is for the purpose of copying a return to a new",
+    "file of a different name.  This function is not normally needed because",
+    "the program automatically saves your data in the currently selected file",
+    nullptr,
+};
+
+// The name is typed in the attribute of the copy prompt's own colour slot.
+int AskName(int column, int row) {
+  g_attribute = g_colourTable[kSlotCopyInput];
+  EditText(column, row, g_inputBuffer, kReturnNameLength, kPromptTerminators, "u");
+  return g_lastKey;
+}
+
+std::string Trim(const char* text) {
+  std::string s(text);
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+bool WriteAll(int fd, const uint8_t* data, int size) {
+  int done = 0;
+  while (done < size) {
+    ssize_t n = write(fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<int>(n);
+  }
+  return true;
+}
+
+int ReadPiece(int fd, uint8_t* data) {
+  int done = 0;
+  while (done < kPiece) {
+    ssize_t n = read(fd, data + done, kPiece - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<int>(n);
+  }
+  return done;
+}
+
+// Copies whole 256-byte blocks from `from` to `to`; false on a read error, a
+// piece that is not a whole block, or a short write.
+bool CopyBlocks(int from, int to) {
+  uint8_t piece[kPiece];
+  for (;;) {
+    int got = ReadPiece(from, piece);
+    if (got == 0) return true;
+    if (got != kPiece) return false;
+    if (!WriteAll(to, piece, kPiece)) return false;
+  }
+}
+
+}  // namespace
+
+int CopyRet(const char* screenId) {
+  if (!ReturnSelected()) {
+    ErrorBox("NO TAX RETURN FILE SELECTED");
+    return 0;
+  }
+  std::string name;
+  for (;;) {
+    PromptBox(kPromptRow, nullptr, "Name for new tax return file: ", kReturnNameLength, AskName);
+    if (g_lastKey == kKeyEsc) return 0;
+    name = Trim(g_inputBuffer);
+    if (name.empty()) return 0;
+    if (NameOk(name.c_str())) break;
+  }
+  std::string source = RetFile(g_returnName);
+  std::string target = RetFile(name.c_str());
+  if (target == source || SameFile(source, target)) {
+    HelpWindow(kSelfCopyNote, kNoteRow);
+    ErrorBox("CAN'T COPY A TAX RETURN FILE TO ITSELF");
+    CloseHelpWindow();
+    return 0;
+  }
+  if (access(target.c_str(), F_OK) == 0) {
+    char question[96];
+    std::snprintf(question, sizeof question, "TAX RETURN FILE \"%s\" EXISTS, OVERWRITE IT", target.c_str());
+    if (!YesNo(kPromptRow, question)) return 0;
+  }
+
+  CloseRet();
+  SetReturnSelected(false);
+  ClrTpr();
+  int from = open(source.c_str(), O_RDONLY);
+  if (from < 0) {
+    ErrorBoxF("CAN'T OPEN FILE \"%s\" FOR READING", source.c_str());
+    GotoScreen(screenId);
+    return 1;
+  }
+  // The temporary file is created owner-only, like every return file.
+  char temporary[] = "QFILCOPY.XXXXXX";
+  int to = mkstemp(temporary);
+  if (to < 0) {
+    close(from);
+    ErrorBoxF("CAN'T OPEN FILE \"%s\" FOR WRITING", target.c_str());
+    GotoScreen(screenId);
+    return 1;
+  }
+  fchmod(to, 0600);
+  bool ok = CopyBlocks(from, to);
+  close(from);
+  ok = fsync(to) == 0 && ok;
+  ok = close(to) == 0 && ok;
+  if (ok) ok = rename(temporary, target.c_str()) == 0;
+  if (!ok) {
+    unlink(temporary);
+    ErrorBoxF("ERROR COPYING TO \"%s\", FILE DELETED", name.c_str());
+    GotoScreen(screenId);
+    return 1;
+  }
+  std::snprintf(g_returnName, sizeof g_returnName, "%-8.8s", name.c_str());
+  if (OpenRet(g_returnName)) {
+    SetReturnSelected(true);
+    GetTpr();
+  }
+  GotoScreen(screenId);
+  return 1;
+}
