@@ -26,7 +26,7 @@ int OpenRet(const char* name) {
   if (std::strchr(file, '/') == nullptr && std::strchr(file, '\\') == nullptr) {
     if (blkOpen(file, 0)) return 1;
     if (added) {
-      char question[96];
+      char question[128];
       std::snprintf(question, sizeof question, "Tax return file \"%s\" not found, create it", file);
       if (!YesNo(18, question)) return 0;
     }
