@@ -153,6 +153,9 @@ void Decoder::Escape(bool discard) {
 
 void Decoder::Drain(bool discard, bool* resized) {
   for (;;) {
+    // Keys beyond what the ring holds stay with the terminal until the
+    // program has read some, so a fast typist or a paste loses nothing.
+    if (!discard && detail::KeysFull()) return;
     wint_t ch = 0;
     int kind = wget_wch(stdscr, &ch);
     if (kind == ERR) return;

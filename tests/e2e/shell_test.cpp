@@ -99,3 +99,26 @@ TEST(Shell, UnknownKeyOpensMenuHelpAndF9WithoutHistoryBeeps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Creates the return SMITH and fills the taxpayer screen's required fields.
+const char* kNewReturn =
+    "<A-1>Nsmith<Enter>y"
+    "John<Tab>Smith<Tab>123-45-6789<Tab><Tab><Tab><Tab>1 Main St<Tab>Springfield IL 62701<Tab>"
+    "Y<Tab><Tab>Teacher<Tab><Tab>1<Tab>";
+
+TEST(Shell, F9AlternatesBetweenTheLastTwoForms) {
+  // Form 1040's income page, then two pages of Schedule A (one place for the
+  // history), then F9 twice.
+  e2e::Result r = e2e::Run(std::string(kNewReturn) + "<A-1>i<dump><A-s>a<PgDn><dump><F9><dump><F9><dump>");
+  ASSERT_GE(r.screens.size(), 4u) << r.errors;
+  EXPECT_NE(r.screens[0].Row(1).find("Income"), std::string::npos) << r.screens[0].Row(1);
+  EXPECT_NE(r.screens[1].Row(1).find("Schedule A"), std::string::npos) << r.screens[1].Row(1);
+  EXPECT_NE(r.screens[1].Row(23).find("F9=BACK"), std::string::npos);
+  // Back goes to the income page, not to the other page of Schedule A.
+  EXPECT_EQ(r.screens[2].Row(1), r.screens[0].Row(1));
+  EXPECT_EQ(r.screens[3].Row(1), r.screens[1].Row(1));
+}
+
+}  // namespace

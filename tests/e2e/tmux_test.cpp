@@ -78,4 +78,44 @@ TEST_F(Tmux, SignOnWalkAndExit) {
   EXPECT_TRUE(WaitFor("EXIT=0")) << Capture();
 }
 
+TEST_F(Tmux, TypedAmountsAreGroupedAndSurviveLeavingAndRestarting) {
+  Start();
+  ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
+  // A new return with its taxpayer screen filled in.
+  Keys("M-1");
+  Keys("N");
+  ASSERT_TRUE(WaitFor("Tax return file name")) << Capture();
+  Keys("smith Enter");
+  ASSERT_TRUE(WaitFor("not found, create it")) << Capture();
+  Keys("y");
+  ASSERT_TRUE(WaitFor("SMITH")) << Capture();
+  Keys("John Tab Smith Tab 123-45-6789 Tab Tab Tab Tab '1 Main St' Tab 'Springfield IL 62701' Tab "
+       "Y Tab Tab Teacher Tab Tab 1 Tab");
+  // Schedule A: a medical expense of 1234567.
+  Keys("M-s");
+  Keys("a");
+  ASSERT_TRUE(WaitFor("Medical and dental expenses")) << Capture();
+  Keys("Doctor Tab 1234567 Enter");
+  ASSERT_TRUE(WaitFor("1,234,567")) << Capture();
+  // Leave the page and come back.
+  Keys("PgDn");
+  ASSERT_TRUE(WaitFor("Taxes You Paid")) << Capture();
+  Keys("PgUp");
+  ASSERT_TRUE(WaitFor("Medical and dental expenses")) << Capture();
+  EXPECT_NE(Capture().find("1,234,567"), std::string::npos) << Capture();
+  // Exit and start again: pick SMITH and reopen Schedule A.
+  Keys("M-f");
+  Keys("x");
+  ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();
+  Shell("tmux -L " + socket_ + " kill-server 2>/dev/null");
+  Start();
+  ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
+  Keys("M-s");
+  Keys("a");
+  ASSERT_TRUE(WaitFor("SMITH")) << Capture();
+  Keys("Enter");
+  ASSERT_TRUE(WaitFor("Medical and dental expenses")) << Capture();
+  EXPECT_NE(Capture().find("1,234,567"), std::string::npos) << Capture();
+}
+
 }  // namespace

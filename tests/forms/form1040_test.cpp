@@ -13,6 +13,7 @@
 #include "forms/tax_table.h"
 #include "forms_fixture.h"
 #include "platform/headless.h"
+#include "screens/field_engine.h"
 #include "screens/record_state.h"
 #include "ui/terminal.h"
 
@@ -434,6 +435,26 @@ TEST_F(Form1040Test, ModesOtherThanComputeLeaveTheRecordAlone) {
   EXPECT_STREQ(g_eraseText, "ERASE BACK PAGE OF 1040");
   Form1040FrontHandler(0);
   EXPECT_STREQ(g_eraseText, "ERASE FRONT PAGE OF 1040");
+}
+
+TEST_F(Form1040Test, IncomePageHintTheFirstTwoTimes) {
+  SetFieldTable(g_fields_I.data(), int(g_fields_I.size()));
+  int shown = 0;
+  for (int k = 0; k < 3; ++k) {
+    g_hintList = nullptr;
+    Form1040FrontHandler(0);
+    if (g_hintList) {
+      ++shown;
+      EXPECT_STREQ(g_hintList[2], "example, line 7 of Form 1040 comes from the W-2 Worksheets.");
+    }
+  }
+  EXPECT_EQ(shown, 2);
+  // Other pages of the record never show it.
+  SetFieldTable(g_fields_E.data(), int(g_fields_E.size()));
+  g_hintList = nullptr;
+  Form1040FrontHandler(0);
+  EXPECT_EQ(g_hintList, nullptr);
+  SetFieldTable(nullptr, 0);
 }
 
 }  // namespace

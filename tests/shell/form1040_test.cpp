@@ -162,14 +162,12 @@ class Form1040ReturnTest : public ::testing::TestWithParam<Return> {
   bool Run(const char* id, const std::string& script) {
     g_screenIndex = static_cast<int16_t>(ScreenIndex(id));
     plat::headless::Feed(script);
-    bool r = true;
     try {
       RunScreen();
+      return true;
     } catch (const ScriptEnded&) {
-      r = false;
+      return false;
     }
-    if (getenv("F1040_DUMP")) for (auto& row : plat::headless::Screen()) printf("|%s|\n", row.c_str());
-    return r;
   }
   static std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(' ');
@@ -230,6 +228,31 @@ TEST_P(Form1040ReturnTest, ComputesEveryPageLineByLine) {
   ASSERT_TRUE(Run("V", "<PgUp>"));
   EXPECT_EQ(Trim(RowOf("  Amount you are paying").substr(67, 13)), r.voucher);
   EXPECT_EQ(Trim(RowOf("  Name control").substr(54, 4)), "DOE");
+}
+
+// The capital gain tax worksheet page: single, line 37 of 100,000 and
+// capital gain distributions of 30,000. Tax on 70,000: 12,798.50 + 31% of
+// (70,025 - 56,550) = 16,975.75, 16,976; plus 28% of 30,000 = 25,376, below
+// the tax on 100,000 (12,798.50 + 31% of 43,450 = 26,268). With 5,000 from
+// Form 4952 typed on line 3: tax on 75,000 (midpoint 75,025) 18,526 plus
+// 7,000.
+TEST_F(Form1040ReturnTest, CapitalGainWorksheetPage) {
+  Summary(summary::kFilingStatus) = 1;
+  SetFilingStatusFlags();
+  Summary(summary::kTaxableIncomeUnlimited) = 100000;
+  Summary(summary::kCapitalGainDistributions) = 30000;
+  EXPECT_FALSE(Run("G", ""));
+  EXPECT_EQ(Right("    Use this worksheet"), "56,550");
+  EXPECT_EQ(Right("  5 "), "70,000");
+  EXPECT_EQ(Right("  9 "), "16,976");
+  EXPECT_EQ(Right(" 10 "), "8,400");
+  EXPECT_EQ(Right(" 12 "), "26,268");
+  EXPECT_EQ(Right("    Form 1040, line 38"), "25,376");
+  ASSERT_TRUE(Run("G", "5000<Enter><PgDn>"));
+  EXPECT_EQ(Right("  4 "), "25,000");
+  EXPECT_EQ(Right("  9 "), "18,526");
+  EXPECT_EQ(Right("    Form 1040, line 38"), "25,526");
+  EXPECT_EQ(Summary(summary::kForm4952Amount), 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Returns, Form1040ReturnTest, ::testing::ValuesIn(kReturns),
