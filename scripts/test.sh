@@ -8,6 +8,13 @@ bash "$root/scripts/deps.sh"
 bash "$root/scripts/deps-setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQFIL_SANITIZE=ON >/dev/null
 ninja -C "$build"
+# A short fuzzing run over return files, from the committed seed corpus.
+if ! FUZZ_BUILD="$build/fuzz" sh "$root/fuzz/run.sh" 20 > "$build/fuzz.log" 2>&1; then
+  tail -40 "$build/fuzz.log"
+  echo "fuzzing found a fault (see $build/fuzz.log)" >&2
+  exit 1
+fi
+echo "fuzzing: $(grep -c . "$build/fuzz.log") lines of log, no fault found"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,0 +1,171 @@
+// The catalogue of records, built from g_screens and kScreenSources.
+#include "cli/record_layout.h"
+
+#include <algorithm>
+#include <map>
+
+#include "cli/field_labels.h"
+#include "screen_definitions.h"
+#include "screens/field_engine.h"
+#include "screens/screen_table.h"
+#include "storage/record.h"
+
+namespace {
+
+constexpr char kTaxpayerCode[] = "0010 ";
+
+// A screen still on its placeholder table: no handler, or every field a
+// display-only text at the start of the string area.
+bool DeclaresFields(const ScreenEntry& e) {
+  if (e.handler == nullptr || e.fields == nullptr) return false;
+  int count = e.definition->fieldCount;
+  for (int k = 0; k < count; ++k) {
+    const FieldEntry& f = e.fields[k];
+    if (FieldKind(f) != kKindText || FieldIndex(f) != 1 || FieldEnterable(f)) return true;
+  }
+  return false;
+}
+
+const ScreenSource* SourceOf(const ScreenEntry& e) {
+  for (const ScreenSource& s : kScreenSources)
+    if (s.definition == e.definition) return &s;
+  return nullptr;
+}
+
+// A later declaration of the same value replaces an earlier one only when it
+// is entered and the earlier one is not (texts: or when it is longer).
+bool Prefer(const FieldInfo& candidate, const FieldInfo& held) {
+  if (candidate.enterable != held.enterable) return candidate.enterable;
+  return candidate.length > held.length;
+}
+
+void AddField(std::map<int, FieldInfo>* fields, const FieldInfo& f) {
+  auto it = fields->find(f.index);
+  if (it == fields->end()) (*fields)[f.index] = f;
+  else if (Prefer(f, it->second)) it->second = f;
+}
+
+std::vector<RecordLayout> BuildLayouts() {
+  std::map<std::string, RecordLayout> byCode;
+  std::map<std::string, std::map<int, FieldInfo>> amounts, texts;
+  std::map<std::string, std::string> kinds;
+  for (const ScreenEntry& e : g_screens) {
+    if (e.definition == nullptr || (e.type != 'S' && e.type != 'C')) continue;
+    std::string code(e.definition->keyTemplate, 5);
+    if (code.find_first_not_of(' ') == std::string::npos || code == "xxxx ") continue;
+    RecordLayout& layout = byCode[code];
+    if (layout.code.empty()) {
+      layout.code = code;
+      const RecordDescriptor& d = code == kTaxpayerCode ? g_taxpayerRecord : g_screenRecord;
+      layout.valueCount = d.n;
+      layout.textSize = d.t - 1;
+    }
+    kinds[code] += e.kind;
+    if (!DeclaresFields(e)) continue;
+    const ScreenSource* source = SourceOf(e);
+    int count = e.definition->fieldCount;
+    for (int k = 0; k < count; ++k) {
+      const FieldEntry& entry = e.fields[k];
+      FieldInfo f;
+      f.kind = FieldKind(entry);
+      f.length = FieldLength(entry);
+      f.enterable = FieldEnterable(entry);
+      f.upper = FieldUpper(entry);
+      f.screen = std::string(e.id, 5);
+      f.screen.erase(f.screen.find_last_not_of(' ') + 1);
+      if (source != nullptr) {
+        FieldLabel label = LabelOfMark(source->rows, e.definition->marks, count, k);
+        f.label = label.label;
+        f.line = label.line;
+      }
+      if (IsAmountKind(f.kind)) {
+        f.index = FieldIndex(entry);
+        if (f.index < layout.valueCount) AddField(&amounts[code], f);
+      } else {
+        f.index = FieldIndex(entry) - 1;
+        if (f.index >= 0 && f.index + f.length <= layout.textSize) AddField(&texts[code], f);
+      }
+    }
+  }
+  std::vector<RecordLayout> result;
+  for (auto& [code, layout] : byCode) {
+    const std::string& k = kinds[code];
+    if (code == kTaxpayerCode || k.find_first_not_of(' ') == std::string::npos)
+      layout.instances = InstanceRule::kBlank;
+    else if (k.find('T') != std::string::npos)
+      layout.instances = InstanceRule::kTaxpayerSpouse;
+    else if (k.find_first_of("WCEF4S") != std::string::npos)
+      layout.instances = InstanceRule::kLetter;
+    else
+      layout.instances = InstanceRule::kBlankOrLetter;
+    for (auto& [index, f] : amounts[code]) layout.amounts.push_back(f);
+    for (auto& [index, f] : texts[code]) layout.texts.push_back(f);
+    result.push_back(std::move(layout));
+  }
+  return result;
+}
+
+const std::vector<RecordLayout>& Layouts() {
+  static const std::vector<RecordLayout> layouts = BuildLayouts();
+  return layouts;
+}
+
+template <typename Pred>
+const FieldInfo* FindIn(const std::vector<FieldInfo>& fields, Pred pred) {
+  auto it = std::find_if(fields.begin(), fields.end(), pred);
+  return it == fields.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::string RecordCode(const std::string& form) {
+  std::string code = form.substr(0, 5);
+  code.resize(5, ' ');
+  return code;
+}
+
+const std::vector<RecordLayout>& AllRecordLayouts() { return Layouts(); }
+
+const RecordLayout* FindRecordLayout(const std::string& code) {
+  for (const RecordLayout& layout : Layouts())
+    if (layout.code == code) return &layout;
+  return nullptr;
+}
+
+const FieldInfo* FindAmountField(const RecordLayout& layout, int index) {
+  return FindIn(layout.amounts, [index](const FieldInfo& f) { return f.index == index; });
+}
+
+const FieldInfo* FindTextField(const RecordLayout& layout, int position) {
+  return FindIn(layout.texts, [position](const FieldInfo& f) { return f.index == position; });
+}
+
+const FieldInfo* TextFieldCovering(const RecordLayout& layout, int position) {
+  return FindIn(layout.texts, [position](const FieldInfo& f) {
+    return position >= f.index && position < f.index + f.length;
+  });
+}
+
+const char* InstanceProblem(const RecordLayout& layout, char letter) {
+  bool blank = letter == ' ';
+  bool capital = letter >= 'A' && letter <= 'Z';
+  switch (layout.instances) {
+    case InstanceRule::kBlank:
+      return blank ? nullptr : "this form has one instance: the instance letter must be blank";
+    case InstanceRule::kLetter:
+      return capital ? nullptr : "MUST BE A LETTER";
+    case InstanceRule::kTaxpayerSpouse:
+      return letter == 'T' || letter == 'S' ? nullptr : "MUST BE T OR S";
+    case InstanceRule::kBlankOrLetter:
+      break;
+  }
+  return blank || capital ? nullptr : "MUST BE A LETTER";
+}
+
+int KindDecimals(int kind) {
+  return kind >= kKindDecimalFirst && kind <= kKindDecimalLast ? kind - 10 : 0;
+}
+
+bool IsAmountKind(int kind) {
+  return kind == kKindAmount || (kind >= kKindWholeAmount && kind <= kKindDecimalLast);
+}

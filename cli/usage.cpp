@@ -1,0 +1,84 @@
+// Usage texts of qf95 and its commands, printed by --help.
+#include "cli/usage.h"
+
+#include <cstdio>
+
+namespace {
+
+const char kProgram[] =
+    "Usage: qf95 COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Works on the 1995 return files (NAME.T95) in the current directory, with\n"
+    "the same storage and forms code as qfil95. NAME is one to eight letters,\n"
+    "digits or \"_\".\n"
+    "\n"
+    "Commands:\n"
+    "  export NAME          write the return as JSON on standard output\n"
+    "  import FILE NAME     read JSON (\"-\" for standard input) into NAME.T95\n"
+    "  calc NAME [--json]   run the complete calculation and print the results\n"
+    "  check NAME           check every block of the file, changing nothing\n"
+    "\n"
+    "\"qf95 COMMAND --help\" describes one command.\n"
+    "Exit status: 0 done, 1 damaged file or failed check, 2 wrong arguments or\n"
+    "invalid input (the return file is then left as it was).\n";
+
+const char kExport[] =
+    "Usage: qf95 export NAME\n"
+    "\n"
+    "Writes the return NAME.T95 as JSON on standard output: every record by its\n"
+    "form code and instance letter, its non-zero amounts by field number and its\n"
+    "non-blank texts by position (from 0), each with the label its screen shows\n"
+    "beside it, the form line where the screen has one, and whether the field is\n"
+    "entered or computed. Records of forms whose screens are not built yet are\n"
+    "written by raw field numbers and positions, without labels.\n";
+
+const char kImport[] =
+    "Usage: qf95 import FILE NAME\n"
+    "\n"
+    "Reads JSON as \"qf95 export\" writes it (labels, lines, lengths and the\n"
+    "entered flags are optional and ignored) from FILE, or from standard input\n"
+    "when FILE is \"-\", and writes its records into NAME.T95, creating the file\n"
+    "when it does not exist. Each record given replaces the record of the same\n"
+    "key as a whole; other records are kept. Every value is checked as the\n"
+    "screen checks a typed one: an amount is a whole number in the field's\n"
+    "units, or a text typed as on the screen (\"1,234.50\"); texts must fit\n"
+    "their fields. The first invalid value stops the import with a message\n"
+    "naming the record, the field and the reason, and leaves NAME.T95 exactly\n"
+    "as it was.\n";
+
+const char kCalc[] =
+    "Usage: qf95 calc NAME [--json]\n"
+    "\n"
+    "Runs the complete calculation on NAME.T95 without a screen, stores its\n"
+    "results as qfil95 does, and prints the diagnostics and the main Form 1040\n"
+    "lines (adjusted gross income, taxable income, tax, total tax, payments,\n"
+    "refund or amount owed); with --json as JSON.\n";
+
+const char kCheck[] =
+    "Usage: qf95 check NAME\n"
+    "\n"
+    "Reads every block of NAME.T95 and reports each problem it finds: check\n"
+    "words that fail, a wrong length or header, index blocks out of order,\n"
+    "index entries that point at missing or non-first sub-records, sub-record\n"
+    "chains that break, loop or share blocks, a damaged free chain, and blocks\n"
+    "that nothing reaches. The file is never changed. Exit status 0 when the\n"
+    "file is sound, 1 otherwise.\n";
+
+}  // namespace
+
+const char* ProgramUsage() { return kProgram; }
+
+const char* CommandUsage(const std::string& command) {
+  if (command == "export") return kExport;
+  if (command == "import") return kImport;
+  if (command == "calc") return kCalc;
+  if (command == "check") return kCheck;
+  return "";
+}
+
+bool IsHelpArgument(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "qf95: %s\nTry \"qf95 --help\".\n", message.c_str());
+  return kExitUsage;
+}

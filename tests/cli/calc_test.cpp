@@ -1,0 +1,103 @@
+// qf95 calc on a return imported from JSON gives the Form 1040 lines, the
+// diagnostics and the stored records that the calculation gives when the
+// same return is typed through the screens and calculated from the menu.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_fixture.h"
+#include "forms/complete_calculation.h"
+#include "forms/diagnostics.h"
+#include "forms/schedule_ab_screens.h"
+#include "platform/headless.h"
+#include "screens/painter.h"
+#include "screens/screen_table.h"
+#include "shell/shell_state.h"
+#include "storage/block_file.h"
+#include "storage/record.h"
+#include "storage/return_file.h"
+#include "ui/terminal.h"
+#include "utility/taxpayer.h"
+
+namespace {
+
+// Fields of "1040B" that qf95 calc prints, by their JSON names.
+const std::pair<const char*, int> kLines[] = {
+    {"adjusted_gross_income", 0}, {"taxable_income", 6}, {"tax", 7},      {"total_tax", 39},
+    {"total_payments", 51},       {"refund", 53},        {"amount_owed", 55},
+};
+
+class CalcTest : public CliTest {
+ protected:
+  void Type(const char* id, const std::string& script) {
+    ASSERT_EQ(GotoScreenById(id, &g_screenIndex), 1) << id;
+    RecentFieldsReset();
+    plat::headless::Feed(script);
+    try {
+      RunScreen();
+    } catch (const ProgramEnded& e) {
+      std::string screen;
+      for (const std::string& row : plat::headless::Screen()) screen += row + "\n";
+      FAIL() << id << ": " << e.text << "\n" << screen;
+    }
+  }
+  void Select(const char* name) {
+    ASSERT_EQ(OpenRet(name), 1);
+    GetTpr();
+    g_returnSelected = 1;
+  }
+  void Deselect() {
+    CloseRet();
+    g_returnSelected = 0;
+  }
+};
+
+TEST_F(CalcTest, ImportedAndCalculatedMatchesTypedAndCalculatedFromTheMenu) {
+  ASSERT_TRUE(blkOpen("TYPED.T95", 1));
+  blkClose();
+  Select("TYPED");
+  Type("TPI", "JOHN Q<Enter>PUBLIC<Enter>123-45-6789<Enter><Enter><Enter><Enter>1 MAIN ST<Enter>"
+              "ANYTOWN ST 12345<Enter>N<Enter><Enter>CLERK<Enter><Enter>1<Enter><PgDn>");
+  Type("E", "Y<Enter><PgDn>");
+  Type("W2", "A<Enter>T<Enter><Enter><Enter>ACME TOOLS<Enter><Enter>30000<Enter><Enter>3000<Enter><PgDn>");
+  Type("AM", "DOCTOR<Enter>1200<Enter><PgDn>");
+  Deselect();
+
+  cli::Run exported = Qf95({"export", "TYPED"});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  cli::WriteFileBytes(Path("typed.json"), exported.out);
+  ASSERT_EQ(Qf95({"import", "typed.json", "IMPORTED"}).status, 0);
+
+  // The menu's calculation: the screen "CALC" painted, then the calculation.
+  Select("TYPED");
+  ASSERT_EQ(GotoScreenById("CALC", &g_screenIndex), 1);
+  ClearScreen();
+  PaintScreen(g_screens[g_screenIndex].definition->packed);
+  RunCalculationScreen();
+  std::vector<int> diagnostics;
+  for (int i = 0; i < DiagnosticCount(); ++i) diagnostics.push_back(DiagnosticAt(i));
+  GetRec(&g_workRecord2, "1040B");
+  std::vector<int32_t> page2(g_workRecord2.values, g_workRecord2.values + g_workRecord2.n);
+  Deselect();
+
+  cli::Run calc = Qf95({"calc", "IMPORTED", "--json"});
+  ASSERT_EQ(calc.status, 0) << calc.err;
+  auto result = nlohmann::json::parse(calc.out);
+  for (auto [name, field] : kLines) EXPECT_EQ(result["form1040"][name], page2[size_t(field)]) << name;
+  std::vector<int> reported;
+  for (const auto& d : result["diagnostics"]) {
+    reported.push_back(d["code"]);
+    EXPECT_EQ(d["message"], DiagnosticMessage(d["code"]));
+  }
+  EXPECT_EQ(reported, diagnostics);
+  EXPECT_EQ(ReadReturn("IMPORTED"), ReadReturn("TYPED")) << "the calculation stored the same records";
+  EXPECT_GT(page2[0], 0) << "the typed wages reached the adjusted gross income";
+
+  cli::Run text = Qf95({"calc", "IMPORTED"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Complete calculation of IMPORTED.T95"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Line 32  Adjusted gross income"), std::string::npos) << text.out;
+  EXPECT_EQ(text.err, "") << "the calculation draws nothing on the terminal";
+}
+
+}  // namespace
