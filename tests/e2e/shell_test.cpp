@@ -122,3 +122,20 @@ TEST(Shell, F9AlternatesBetweenTheLastTwoForms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Shell, WaitAtExitAsksForAKeyAlsoAfterAFatalError) {
+  e2e::Result normal = e2e::Run("<A-f>xq", {"/W"});
+  EXPECT_EQ(normal.status, 0);
+  EXPECT_EQ(normal.errors, "Press any key to continue ...");
+
+  std::string dir = e2e::MakeDataDir();
+  std::filesystem::remove(std::filesystem::path(dir) / "TOPTN.DAT");
+  e2e::Result fatal = e2e::Run("<Esc>q", {"/w"}, dir);
+  EXPECT_EQ(fatal.status, 1);
+  EXPECT_NE(fatal.errors.find("Press any key to continue ..."), std::string::npos) << fatal.errors;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -118,4 +118,45 @@ TEST_F(Tmux, TypedAmountsAreGroupedAndSurviveLeavingAndRestarting) {
   EXPECT_NE(Capture().find("1,234,567"), std::string::npos) << Capture();
 }
 
+TEST_F(Tmux, W2WagesFlowToTaxableIncomeTaxAndRefund) {
+  Start();
+  ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
+  Keys("M-1");
+  Keys("N");
+  ASSERT_TRUE(WaitFor("Tax return file name")) << Capture();
+  Keys("smith Enter");
+  ASSERT_TRUE(WaitFor("not found, create it")) << Capture();
+  Keys("y");
+  ASSERT_TRUE(WaitFor("SMITH")) << Capture();
+  Keys("John Tab Smith Tab 123-45-6789 Tab Tab Tab Tab '1 Main St' Tab 'Springfield IL 62701' Tab "
+       "Y Tab Tab Teacher Tab Tab 1 Tab");
+  // A W-2: wages 30,000.00, withholding 4,000.00.
+  Keys("M-w");
+  Keys("w");
+  ASSERT_TRUE(WaitFor("Wage and Tax Statement")) << Capture();
+  Keys("a Enter T Enter Enter Enter Enter Enter 30000 Enter Enter 4000 Enter 30000 Enter 1860 Enter");
+  ASSERT_TRUE(WaitFor("30,000.00")) << Capture();
+  // Line 6a, then the income and tax pages.
+  Keys("M-1");
+  Keys("e");
+  ASSERT_TRUE(WaitFor("6a Yourself")) << Capture();
+  Keys("Y Enter");
+  Keys("M-1");
+  Keys("i");
+  ASSERT_TRUE(WaitFor("Page 1: Income")) << Capture();
+  EXPECT_NE(Capture().find("30,000"), std::string::npos) << Capture();
+  Keys("M-1");
+  Keys("t");
+  ASSERT_TRUE(WaitFor("Tax Computation")) << Capture();
+  EXPECT_NE(Capture().find("23,600"), std::string::npos) << Capture();
+  EXPECT_NE(Capture().find("3,580"), std::string::npos) << Capture();
+  Keys("M-1");
+  Keys("p");
+  ASSERT_TRUE(WaitFor("Payments, Refund")) << Capture();
+  std::string screen = Capture();
+  size_t refund = screen.find("REFUNDED TO YOU");
+  ASSERT_NE(refund, std::string::npos) << screen;
+  EXPECT_NE(screen.substr(refund, 80).find("420"), std::string::npos) << screen;
+}
+
 }  // namespace

@@ -46,9 +46,11 @@ int TestHandler(int mode) {
   return 1;
 }
 
+bool g_taxpayerSpouse = false;
+
 int LetteredHandler(int mode) {
   g_modes.push_back(mode);
-  return StandardInstanceHandling(mode, 0);
+  return StandardInstanceHandling(mode, g_taxpayerSpouse ? 1 : 0);
 }
 
 const uint8_t kEmptyText[] = {0xFE, 0, 0};
@@ -89,6 +91,7 @@ class RecordScreenTest : public ::testing::Test {
     g_modes.clear();
     g_refuseLeave = false;
     g_doubleOnRead = false;
+    g_taxpayerSpouse = false;
     g_instanceLetter = ' ';
     e.lastInstance = 0;
     l.lastInstance = 0;
@@ -184,6 +187,14 @@ TEST_F(RecordScreenTest, InstancePromptUpperCasesAndChecksLetters) {
   EXPECT_EQ(StoredAmount("TST02B", 3), 7);
   // The letter typed into the instance field does not mark the record.
   EXPECT_EQ(g_modes.front(), 0);
+}
+
+TEST_F(RecordScreenTest, TaxpayerSpouseFormsTakeOnlyTOrS) {
+  g_taxpayerSpouse = true;
+  EXPECT_FALSE(Run(kLettered, "b<Enter>"));
+  EXPECT_TRUE(ScreenHas("MUST BE T OR S"));
+  ASSERT_TRUE(Run(kLettered, "<Esc>s<Enter>5<Enter><PgDn>"));
+  EXPECT_EQ(std::string(g_recordKey), "TST02S");
 }
 
 TEST_F(RecordScreenTest, InstanceLetterKeptWithinKindAndResetAcrossKinds) {
