@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when missing.
+# Installs the Debian packages a task needs, when missing.
+#   deps.sh build   the compiler, libraries and tools of qfil95, qf95 and the tests
+#   deps.sh setup   the mingw-w64 cross compiler, Wine, a virtual X server,
+#                   xdotool, mscompress and ImageMagick for SETUP and its tests
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev nlohmann-json3-dev libfreetype-dev fonts-dejavu-core tmux
-          clang libclang-rt-14-dev)
+case "${1:-build}" in
+  build) packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
+                   libbenchmark-dev nlohmann-json3-dev libfreetype-dev fonts-dejavu-core tmux
+                   clang libclang-rt-14-dev python3) ;;
+  setup) packages=(g++-mingw-w64-x86-64 wine wine64 xvfb xdotool mscompress imagemagick python3) ;;
+  *) echo "usage: deps.sh build|setup" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,8 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-test
-bash "$root/scripts/deps.sh"
-bash "$root/scripts/deps-setup.sh"
+bash "$root/scripts/deps.sh" build
+bash "$root/scripts/deps.sh" setup
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQFIL_SANITIZE=ON >/dev/null
 ninja -C "$build"
 # A short fuzzing run over return files, from the committed seed corpus.

@@ -30,3 +30,11 @@ char& RecordText(int pos) {
   }
   return d->text[pos];
 }
+
+void SetRecordText(int pos, int length, const char* text) {
+  bool ended = false;
+  for (int k = 0; k < length; ++k) {
+    if (!ended && !text[k]) ended = true;
+    RecordText(pos + k) = ended ? ' ' : text[k];
+  }
+}

@@ -18,3 +18,6 @@ int32_t& RecordAmount(int i);
 // Text character at position pos (from 0) of the current record; outside the
 // text area (or at its terminating zero) it reads as blank, writes go nowhere.
 char& RecordText(int pos);
+// Writes `text` into `length` positions from pos of the current record's
+// text, padding with blanks after its end.
+void SetRecordText(int pos, int length, const char* text);

@@ -35,13 +35,6 @@ char& T(int pos) { return RecordText(pos); }
 int32_t S(int n) { return Summary(n); }
 bool Checked(int pos) { return T(pos) == 'Y'; }
 
-void SetText(int pos, int length, const char* text) {
-  bool ended = false;
-  for (int k = 0; k < length; ++k) {
-    if (!ended && !text[k]) ended = true;
-    T(pos + k) = ended ? ' ' : text[k];
-  }
-}
 
 // Lines 32 to 37.
 void Deduction() {
@@ -95,7 +88,7 @@ void Tax() {
       CapitalGainTax(frame, S(s::kFilingStatus), S(s::kTaxableIncomeUnlimited), WorksheetCapitalGain(),
                      S(s::kForm4952Amount));
   F(b::kForm8615Tax) = S(s::kForm8615Tax);
-  SetText(b::kTaxFromBoxes, 4, "");
+  SetRecordText(b::kTaxFromBoxes, 4, "");
   if (F(b::kForm8615Tax) != 0) {
     F(b::kTax) = F(b::kForm8615Tax);
     T(b::kTaxFromBoxes + 3) = 'Y';
@@ -116,10 +109,10 @@ void Tax() {
 // Lines 41 to 46.
 void Credits() {
   bool careAmt = SharedText(shared_text::kCareCreditLimitedByAmt) == 'Y';
-  SetText(b::kCareAmtMarker, 3, careAmt ? "AMT" : "");
+  SetRecordText(b::kCareAmtMarker, 3, careAmt ? "AMT" : "");
   F(b::kCareCredit) = S(s::kDependentCareCredit);
   bool elderlyAmt = SharedText(shared_text::kElderlyCreditLimitedByAmt) == 'Y';
-  SetText(b::kElderlyAmtMarker, 3, elderlyAmt ? "AMT" : "");
+  SetRecordText(b::kElderlyAmtMarker, 3, elderlyAmt ? "AMT" : "");
   F(b::kElderlyCredit) = S(s::kElderlyCredit);
   Summary(s::kForeignTaxCredit) = F(b::kForeignTaxCredit);
   F(b::kOtherCredits) = SumFields(b::kForm3800, b::kOtherCreditForm);

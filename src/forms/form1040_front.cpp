@@ -37,13 +37,6 @@ char& T(int pos) { return RecordText(pos); }
 int32_t S(int n) { return Summary(n); }
 bool Checked(int pos) { return T(pos) == 'Y'; }
 
-void SetText(int pos, int length, const char* text) {
-  bool ended = false;
-  for (int k = 0; k < length; ++k) {
-    if (!ended && !text[k]) ended = true;
-    T(pos + k) = ended ? ' ' : text[k];
-  }
-}
 
 // Line 30's dotted line: "QPA" when a performing artist's expenses are
 // claimed, unless the user already wrote something else there.
@@ -51,11 +44,11 @@ void DottedLineMark() {
   bool artist = T(a::kDottedLineText) == 'Q' && T(a::kDottedLineText + 1) == 'P' &&
                 T(a::kDottedLineText + 2) == 'A';
   if (F(a::kPerformingArtist) == 0) {
-    if (artist) SetText(a::kDottedLineText, a::kDottedLineTextLength, "");
+    if (artist) SetRecordText(a::kDottedLineText, a::kDottedLineTextLength, "");
     return;
   }
   if (artist) {
-    SetText(a::kDottedLineText, a::kDottedLineTextLength, kArtistMark);
+    SetRecordText(a::kDottedLineText, a::kDottedLineTextLength, kArtistMark);
     return;
   }
   bool blank = T(a::kDottedLineText) == ' ' && T(a::kDottedLineText + 1) == ' ' &&
@@ -64,7 +57,7 @@ void DottedLineMark() {
     RaiseDiagnostic(kDiagNoRoomFor2106);
     return;
   }
-  SetText(a::kDottedLineText, a::kDottedLineTextLength, kArtistMark);
+  SetRecordText(a::kDottedLineText, a::kDottedLineTextLength, kArtistMark);
 }
 
 void ComputeFrontPage() {
@@ -90,12 +83,12 @@ void ComputeFrontPage() {
   F(a::kBusiness) = Add({S(s::kSchCNet), S(s::kSchCNet + 1)});
 
   // Line 13: Schedule D, or the capital gain distributions marked "CGD".
-  SetText(a::kGainMarker, 3, "");
+  SetRecordText(a::kGainMarker, 3, "");
   if (PresenceBits() & presence::kScheduleD) {
     F(a::kCapitalGain) = S(s::kSchDResult);
   } else {
     F(a::kCapitalGain) = S(s::kCapitalGainDistributions);
-    if (F(a::kCapitalGain) != 0) SetText(a::kGainMarker, 3, "CGD");
+    if (F(a::kCapitalGain) != 0) SetRecordText(a::kGainMarker, 3, "CGD");
   }
 
   // Lines 15 to 20.

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "e2e/harness.h"
+#include "e2e/tmux_session.h"
 
 namespace fs = std::filesystem;
 
@@ -135,44 +136,20 @@ TEST_F(Returns, NamesThatCouldLeaveTheDirectoryAreRefused) {
 // The same in a real terminal: tmux runs the program on its tty backend.
 class ReturnsTmux : public Returns {
  protected:
-  static std::string Shell(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-  }
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     Returns::SetUp();
-    socket_ = "qfil95-returns-" + std::to_string(getpid());
   }
   void TearDown() override {
-    Stop();
+    tmux_.Stop();
     Returns::TearDown();
   }
-  void Start() {
-    std::string cmd = "cd " + dir_ + " && tmux -L " + socket_ +
-                      " -f /dev/null new-session -d -x 80 -y 25 -s t \"env TERM=tmux-256color " +
-                      e2e::ProgramPath() + "; echo EXIT=\\$?; sleep 30\"";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
-  void Stop() {
-    if (!socket_.empty()) Shell("tmux -L " + socket_ + " kill-server 2>/dev/null");
-  }
-  void Keys(const std::string& keys) { Shell("tmux -L " + socket_ + " send-keys -t t " + keys); }
-  std::string Capture() { return Shell("tmux -L " + socket_ + " capture-pane -p -t t"); }
-  bool WaitFor(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-      if (Capture().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  std::string socket_;
+  void Start() { ASSERT_TRUE(tmux_.Start(dir_)); }
+  void Stop() { tmux_.Stop(); }
+  void Keys(const std::string& keys) { tmux_.Keys(keys); }
+  std::string Capture() { return tmux_.Capture(); }
+  bool WaitFor(const std::string& text) { return tmux_.WaitFor(text); }
+  e2e::TmuxSession tmux_{"returns"};
 };
 
 TEST_F(ReturnsTmux, CreateExitRestartAndPickWithArrows) {
@@ -182,16 +159,7 @@ TEST_F(ReturnsTmux, CreateExitRestartAndPickWithArrows) {
 
   Start();
   ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
-  Keys("M-1");
-  Keys("N");
-  ASSERT_TRUE(WaitFor("Tax return file name")) << Capture();
-  Keys("smith Enter");
-  ASSERT_TRUE(WaitFor("not found, create it")) << Capture();
-  Keys("y");
-  ASSERT_TRUE(WaitFor("First name, initial")) << Capture();
-  Keys("John Tab Smith Tab 123-45-6789 Tab Tab Tab Tab '1 Main St' Tab 'Springfield IL' Tab Y Tab Tab "
-       "Teacher Tab Tab 1 Tab");
-  ASSERT_TRUE(WaitFor("Teacher")) << Capture();
+  ASSERT_TRUE(tmux_.CreateSmith()) << Capture();
   Keys("M-f");
   Keys("x");
   ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();

@@ -11,48 +11,26 @@
 #include <thread>
 
 #include "e2e/harness.h"
+#include "e2e/tmux_session.h"
 
 namespace {
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
-  return out;
-}
 
 class Tmux : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    socket_ = "qfil95-test-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
     dir_ = e2e::MakeDataDir();
   }
   void TearDown() override {
-    if (!socket_.empty()) Shell("tmux -L " + socket_ + " kill-server 2>/dev/null");
+    tmux_.Stop();
+    std::filesystem::remove_all(dir_);
   }
-  void Start(const std::string& args = "") {
-    std::string cmd = "cd " + dir_ + " && tmux -L " + socket_ +
-                      " -f /dev/null new-session -d -x 80 -y 25 -s t \"env TERM=tmux-256color QFIL95_CLOCK='1996-04-10 09:30' " +
-                      e2e::ProgramPath() + " " + args + "; echo EXIT=\\$?; sleep 30\"";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-  }
-  void Keys(const std::string& keys) { Shell("tmux -L " + socket_ + " send-keys -t t " + keys); }
-  std::string Capture() { return Shell("tmux -L " + socket_ + " capture-pane -p -t t"); }
-  // Waits until the screen contains `text`, for at most ten seconds.
-  bool WaitFor(const std::string& text) {
-    for (int i = 0; i < 200; ++i) {
-      if (Capture().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-  std::string socket_, dir_;
+  void Start(const std::string& args = "") { ASSERT_TRUE(tmux_.Start(dir_, args)); }
+  void Keys(const std::string& keys) { tmux_.Keys(keys); }
+  std::string Capture() { return tmux_.Capture(); }
+  bool WaitFor(const std::string& text) { return tmux_.WaitFor(text); }
+  e2e::TmuxSession tmux_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  std::string dir_;
 };
 
 TEST_F(Tmux, SignOnWalkAndExit) {
@@ -82,15 +60,7 @@ TEST_F(Tmux, TypedAmountsAreGroupedAndSurviveLeavingAndRestarting) {
   Start();
   ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
   // A new return with its taxpayer screen filled in.
-  Keys("M-1");
-  Keys("N");
-  ASSERT_TRUE(WaitFor("Tax return file name")) << Capture();
-  Keys("smith Enter");
-  ASSERT_TRUE(WaitFor("not found, create it")) << Capture();
-  Keys("y");
-  ASSERT_TRUE(WaitFor("SMITH")) << Capture();
-  Keys("John Tab Smith Tab 123-45-6789 Tab Tab Tab Tab '1 Main St' Tab 'Springfield IL 62701' Tab "
-       "Y Tab Tab Teacher Tab Tab 1 Tab");
+  ASSERT_TRUE(tmux_.CreateSmith()) << Capture();
   // Schedule A: a medical expense of 1234567.
   Keys("M-s");
   Keys("a");
@@ -107,7 +77,7 @@ TEST_F(Tmux, TypedAmountsAreGroupedAndSurviveLeavingAndRestarting) {
   Keys("M-f");
   Keys("x");
   ASSERT_TRUE(WaitFor("EXIT=0")) << Capture();
-  Shell("tmux -L " + socket_ + " kill-server 2>/dev/null");
+  tmux_.Stop();
   Start();
   ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
   Keys("M-s");
@@ -121,15 +91,7 @@ TEST_F(Tmux, TypedAmountsAreGroupedAndSurviveLeavingAndRestarting) {
 TEST_F(Tmux, W2WagesFlowToTaxableIncomeTaxAndRefund) {
   Start();
   ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
-  Keys("M-1");
-  Keys("N");
-  ASSERT_TRUE(WaitFor("Tax return file name")) << Capture();
-  Keys("smith Enter");
-  ASSERT_TRUE(WaitFor("not found, create it")) << Capture();
-  Keys("y");
-  ASSERT_TRUE(WaitFor("SMITH")) << Capture();
-  Keys("John Tab Smith Tab 123-45-6789 Tab Tab Tab Tab '1 Main St' Tab 'Springfield IL 62701' Tab "
-       "Y Tab Tab Teacher Tab Tab 1 Tab");
+  ASSERT_TRUE(tmux_.CreateSmith()) << Capture();
   // A W-2: wages 30,000.00, withholding 4,000.00.
   Keys("M-w");
   Keys("w");

@@ -1,0 +1,73 @@
+// The real program in a real terminal: tmux runs qfil95 on its tty backend
+// at 80 x 25 in a data directory; keys go in with send-keys and the screen
+// comes back with capture-pane.
+#pragma once
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "e2e/harness.h"
+
+namespace e2e {
+
+class TmuxSession {
+ public:
+  static bool Available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+  static std::string Shell(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+  }
+
+  explicit TmuxSession(std::string name) : socket_("qfil95-" + name + "-" + std::to_string(getpid())) {}
+  ~TmuxSession() { Stop(); }
+
+  // Starts the program in `dir`; the pane shows "EXIT=status" when it ends.
+  bool Start(const std::string& dir, const std::string& args = "") {
+    std::string cmd = "cd " + dir + " && tmux -L " + socket_ +
+                      " -f /dev/null new-session -d -x 80 -y 25 -s t \"env TERM=tmux-256color "
+                      "QFIL95_CLOCK='1996-04-10 09:30' " +
+                      ProgramPath() + " " + args + "; echo EXIT=\\$?; sleep 30\"";
+    return std::system(cmd.c_str()) == 0;
+  }
+  void Stop() { Shell("tmux -L " + socket_ + " kill-server 2>/dev/null"); }
+  void Keys(const std::string& keys) { Shell("tmux -L " + socket_ + " send-keys -t t " + keys); }
+  std::string Capture() { return Shell("tmux -L " + socket_ + " capture-pane -p -t t"); }
+  // Waits until the screen contains `text`, for at most ten seconds.
+  bool WaitFor(const std::string& text) {
+    for (int i = 0; i < 200; ++i) {
+      if (Capture().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  // Creates the return SMITH from the menu and fills in the taxpayer screen's
+  // required fields (single); false with the screen left as it was when a
+  // step did not show what it should.
+  bool CreateSmith() {
+    Keys("M-1");
+    Keys("N");
+    if (!WaitFor("Tax return file name")) return false;
+    Keys("smith Enter");
+    if (!WaitFor("not found, create it")) return false;
+    Keys("y");
+    if (!WaitFor("First name, initial")) return false;
+    Keys("John Tab Smith Tab 123-45-6789 Tab Tab Tab Tab '1 Main St' Tab 'Springfield IL 62701' Tab "
+         "Y Tab Tab Teacher Tab Tab 1 Tab");
+    return WaitFor("Teacher");
+  }
+
+ private:
+  std::string socket_;
+};
+
+}  // namespace e2e
