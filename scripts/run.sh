@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 data=${1:-$root/qfil95-data}
 bash "$root/scripts/deps.sh" build
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQFIL_TESTS=OFF -DQFIL_BENCH=OFF >/dev/null
-ninja -C "$root/build" qfil95
+ninja -C "$root/build"
 mkdir -p "$data"
 if [ -d "$root/build/data" ]; then
   for f in "$root"/build/data/*; do
