@@ -32,12 +32,17 @@ class TmuxSession {
   ~TmuxSession() { Stop(); }
 
   // Starts the program in `dir`; the pane shows "EXIT=status" when it ends.
-  bool Start(const std::string& dir, const std::string& args = "") {
-    std::string cmd = "cd " + dir + " && tmux -L " + socket_ +
-                      " -f /dev/null new-session -d -x 80 -y 25 -s t \"env TERM=tmux-256color "
+  bool Start(const std::string& dir, const std::string& args = "", int columns = 80, int rows = 25) {
+    std::string cmd = "cd " + dir + " && tmux -L " + socket_ + " -f /dev/null new-session -d -x " +
+                      std::to_string(columns) + " -y " + std::to_string(rows) +
+                      " -s t \"env TERM=tmux-256color "
                       "QFIL95_CLOCK='1996-04-10 09:30' " +
                       ProgramPath() + " " + args + "; echo EXIT=\\$?; sleep 30\"";
     return std::system(cmd.c_str()) == 0;
+  }
+  void Resize(int columns, int rows) {
+    Shell("tmux -L " + socket_ + " resize-window -t t -x " + std::to_string(columns) + " -y " +
+          std::to_string(rows));
   }
   void Stop() { Shell("tmux -L " + socket_ + " kill-server 2>/dev/null"); }
   void Keys(const std::string& keys) { Shell("tmux -L " + socket_ + " send-keys -t t " + keys); }

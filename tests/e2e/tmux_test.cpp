@@ -56,6 +56,14 @@ TEST_F(Tmux, SignOnWalkAndExit) {
   EXPECT_TRUE(WaitFor("EXIT=0")) << Capture();
 }
 
+TEST_F(Tmux, SmallTerminalGetsAMessageUntilItIsEnlarged) {
+  ASSERT_TRUE(tmux_.Start(dir_, "", 70, 20));
+  ASSERT_TRUE(WaitFor("Please enlarge the terminal to at least 80 x 25")) << Capture();
+  tmux_.Resize(80, 25);
+  ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
+  EXPECT_NE(Capture().find("F10=MENU"), std::string::npos) << Capture();
+}
+
 TEST_F(Tmux, TypedAmountsAreGroupedAndSurviveLeavingAndRestarting) {
   Start();
   ASSERT_TRUE(WaitFor("1995 v2.1")) << Capture();
