@@ -1,6 +1,6 @@
 // The menu bar's nine titles and their items. A go-to item names a screen by
-// ID; a command item runs a routine. Commands whose screens arrive later beep
-// until then (see pending.cpp).
+// ID; a command item runs a routine. The print commands beep until printing
+// exists.
 #include "shell/shell_state.h"
 #include "ui/menu.h"
 #include "ui/terminal.h"
@@ -89,12 +89,14 @@ int AnotherInstance(const char*) {
   return 0;
 }
 
+int Erase(const char*) { return EraseRecord(); }
+
 int QueueKey(const char* which) {
   PushKey(which[0] == 'N' ? kKeyPgDn : which[0] == 'P' ? kKeyPgUp : kKeyF9);
   return 1;
 }
 
-// Commands of later layers: until they exist the item beeps.
+// Printing: until it exists the item beeps.
 int Later(const char*) {
   Beep();
   return 0;
@@ -182,7 +184,7 @@ MenuItem kPrint[] = {
 };
 MenuItem kOther[] = {
     ITEM("CALC", GoTo, kHelp17, "|Complete Calculation"),
-    ITEM(nullptr, Later, kHelp18, "|Erase Current Record  F3"),
+    ITEM(nullptr, Erase, kHelp18, "|Erase Current Record  F3"),
     ITEM("PREP", GoTo, kHelp19, "|Preparer Setup"),
     ITEM("COLOR", GoTo, kHelp20, "|Screen Color Setup"),
     ITEM("ORDER", GoTo, kHelp21, "|Order Blank"),

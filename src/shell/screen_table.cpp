@@ -9,11 +9,19 @@
 #include <array>
 #include <cstddef>
 
+#include "forms/credit_amt_screens.h"
 #include "forms/form1040_screens.h"
+#include "forms/form2210_screens.h"
+#include "forms/pension_screens.h"
+#include "forms/schedule_se_screens.h"
 #include "forms/schedule_ab_screens.h"
+#include "forms/schedule_de_screens.h"
+#include "forms/schedule_cf_screens.h"
+#include "forms/supporting_forms_screens.h"
 #include "forms/wage_screens.h"
 #include "screen_definitions.h"
 #include "shell/shell_state.h"
+#include "utility/setup_screens.h"
 #include "utility/utility_screens.h"
 
 namespace {
@@ -38,86 +46,7 @@ QFIL_FIELDS(SHW)
 QFIL_FIELDS(LIC)
 QFIL_FIELDS(SUPP)
 QFIL_FIELDS(ASP)
-QFIL_FIELDS(COLOR)
-QFIL_FIELDS(PRSU)
-QFIL_FIELDS(PRSU2)
-QFIL_FIELDS(ORDER)
-QFIL_FIELDS(ORD2)
-QFIL_FIELDS(PREP)
-QFIL_FIELDS(WP)
-QFIL_FIELDS(WP2)
-QFIL_FIELDS(WS)
-QFIL_FIELDS(WI)
-QFIL_FIELDS(WI1)
-QFIL_FIELDS(WI2)
-QFIL_FIELDS(WI2N)
 QFIL_FIELDS(TPI)
-QFIL_FIELDS(CN)
-QFIL_FIELDS(CI)
-QFIL_FIELDS(CD)
-QFIL_FIELDS(CC)
-QFIL_FIELDS(CV)
-QFIL_FIELDS(CO)
-QFIL_FIELDS(DS)
-QFIL_FIELDS(DL)
-QFIL_FIELDS(DSUM)
-QFIL_FIELDS(DS2)
-QFIL_FIELDS(DL2)
-QFIL_FIELDS(DW)
-QFIL_FIELDS(ER)
-QFIL_FIELDS(ET)
-QFIL_FIELDS(EP)
-QFIL_FIELDS(EE)
-QFIL_FIELDS(ES)
-QFIL_FIELDS(FN)
-QFIL_FIELDS(FI)
-QFIL_FIELDS(FE)
-QFIL_FIELDS(FT)
-QFIL_FIELDS(FA)
-QFIL_FIELDS(RQ)
-QFIL_FIELDS(RC)
-QFIL_FIELDS(RW)
-QFIL_FIELDS(SE)
-QFIL_FIELDS(ST)
-QFIL_FIELDS(SO)
-QFIL_FIELDS(2106)
-QFIL_FIELDS(2106B)
-QFIL_FIELDS(2106C)
-QFIL_FIELDS(2106D)
-QFIL_FIELDS(2106E)
-QFIL_FIELDS(2119)
-QFIL_FIELDS(2119B)
-QFIL_FIELDS(2119C)
-QFIL_FIELDS(2210)
-QFIL_FIELDS(2210B)
-QFIL_FIELDS(2210C)
-QFIL_FIELDS(2210D)
-QFIL_FIELDS(2210E)
-QFIL_FIELDS(2210F)
-QFIL_FIELDS(2441)
-QFIL_FIELDS(2441B)
-QFIL_FIELDS(2441C)
-QFIL_FIELDS(2441D)
-QFIL_FIELDS(2441E)
-QFIL_FIELDS(3903)
-QFIL_FIELDS(4137)
-QFIL_FIELDS(4562)
-QFIL_FIELDS(4562B)
-QFIL_FIELDS(4562C)
-QFIL_FIELDS(4562D)
-QFIL_FIELDS(4562E)
-QFIL_FIELDS(4562F)
-QFIL_FIELDS(6251)
-QFIL_FIELDS(6251B)
-QFIL_FIELDS(6251C)
-QFIL_FIELDS(8606)
-QFIL_FIELDS(8615)
-QFIL_FIELDS(8615B)
-QFIL_FIELDS(8615C)
-QFIL_FIELDS(8829)
-QFIL_FIELDS(8829B)
-QFIL_FIELDS(8829C)
-QFIL_FIELDS(8829D)
 QFIL_FIELDS(EXIT)
 #undef QFIL_FIELDS
 
@@ -133,12 +62,12 @@ constinit ScreenEntry g_screens[kScreenCount] = {
     QFIL_SCREEN(LIC, "LIC  ", 'H', ' ', 0, false, InfoScreenHandler),  // 3
     QFIL_SCREEN(SUPP, "SUPP ", 'H', ' ', 0, false, InfoScreenHandler),  // 4
     QFIL_SCREEN(ASP, "ASP  ", 'H', ' ', 0, false, InfoScreenHandler),  // 5
-    QFIL_SCREEN(COLOR, "COLOR", ' ', ' ', 0, false, nullptr),  // 6
-    QFIL_SCREEN(PRSU, "PRSU ", ' ', ' ', 0, false, nullptr),  // 7
-    QFIL_SCREEN(PRSU2, "PRSU2", ' ', ' ', 0, false, nullptr),  // 8
-    QFIL_SCREEN(ORDER, "ORDER", 'O', ' ', 0, true, nullptr),  // 9
-    QFIL_SCREEN(ORD2, "ORD2 ", 'O', ' ', 0, true, nullptr),  // 10
-    QFIL_SCREEN(PREP, "PREP ", ' ', ' ', 0, false, nullptr),  // 11
+    QFIL_SCREEN(COLOR, "COLOR", ' ', ' ', 0, false, ColourSetup),  // 6
+    QFIL_SCREEN(PRSU, "PRSU ", ' ', ' ', 0, false, PrinterSetup),  // 7
+    QFIL_SCREEN(PRSU2, "PRSU2", ' ', ' ', 0, false, PrinterSetupCodes),  // 8
+    QFIL_SCREEN(ORDER, "ORDER", 'O', ' ', 0, true, OrderBlankHandler),  // 9
+    QFIL_SCREEN(ORD2, "ORD2 ", 'O', ' ', 0, true, OrderBlankHandler),  // 10
+    QFIL_SCREEN(PREP, "PREP ", ' ', ' ', 0, false, PreparerSetup),  // 11
     QFIL_SCREEN(W2, "W2   ", 'S', 'W', 2, true, W2Handler),  // 12
     QFIL_SCREEN(W2T, "W2T  ", 'S', 'A', 2, true, W2TotalsHandler),  // 13
     QFIL_SCREEN(W2X, "W2X  ", 'S', 'A', 2, true, W2TotalsHandler),  // 14
@@ -147,13 +76,13 @@ constinit ScreenEntry g_screens[kScreenCount] = {
     QFIL_SCREEN(EIC2, "EIC2 ", 'S', 'A', 4, true, EicHandler),  // 17
     QFIL_SCREEN(EIC3, "EIC3 ", 'S', 'A', 4, true, EicHandler),  // 18
     QFIL_SCREEN(EIC4, "EIC4 ", 'S', 'A', 4, true, EicHandler),  // 19
-    QFIL_SCREEN(WP, "WP   ", 'S', 'A', 5, true, nullptr),  // 20
-    QFIL_SCREEN(WP2, "WP2  ", 'S', 'A', 5, true, nullptr),  // 21
-    QFIL_SCREEN(WS, "WS   ", 'S', 'A', 6, true, nullptr),  // 22
-    QFIL_SCREEN(WI, "WI   ", 'S', 'A', 7, true, nullptr),  // 23
-    QFIL_SCREEN(WI1, "WI1  ", 'S', 'A', 7, true, nullptr),  // 24
-    QFIL_SCREEN(WI2, "WI2  ", 'S', 'A', 7, true, nullptr),  // 25
-    QFIL_SCREEN(WI2N, "WI2N ", 'S', 'A', 7, true, nullptr),  // 26
+    QFIL_SCREEN(WP, "WP   ", 'S', 'A', 5, true, PensionHandler),  // 20
+    QFIL_SCREEN(WP2, "WP2  ", 'S', 'A', 5, true, PensionHandler),  // 21
+    QFIL_SCREEN(WS, "WS   ", 'S', 'A', 6, true, SocialSecurityHandler),  // 22
+    QFIL_SCREEN(WI, "WI   ", 'S', 'A', 7, true, IraHandler),  // 23
+    QFIL_SCREEN(WI1, "WI1  ", 'S', 'A', 7, true, IraHandler),  // 24
+    QFIL_SCREEN(WI2, "WI2  ", 'S', 'A', 7, true, IraHandler),  // 25
+    QFIL_SCREEN(WI2N, "WI2N ", 'S', 'A', 7, true, IraHandler),  // 26
     QFIL_SCREEN(TPI, "TPI  ", 'S', 'A', 8, true, nullptr),  // 27
     QFIL_SCREEN(E, "E    ", 'S', 'A', 33, true, Form1040FrontHandler),  // 28
     QFIL_SCREEN(I, "I    ", 'S', 'A', 34, true, Form1040FrontHandler),  // 29
@@ -173,72 +102,72 @@ constinit ScreenEntry g_screens[kScreenCount] = {
     QFIL_SCREEN(BI, "BI   ", 'S', 'A', 11, true, ScheduleBInterestHandler),  // 43
     QFIL_SCREEN(BD, "BD   ", 'S', 'A', 11, true, ScheduleBDividendHandler),  // 44
     QFIL_SCREEN(BF, "BF   ", 'S', 'A', 11, true, ScheduleBForeignHandler),  // 45
-    QFIL_SCREEN(CN, "CN   ", 'S', 'C', 12, true, nullptr),  // 46
-    QFIL_SCREEN(CI, "CI   ", 'S', 'C', 12, true, nullptr),  // 47
-    QFIL_SCREEN(CD, "CD   ", 'S', 'C', 12, true, nullptr),  // 48
-    QFIL_SCREEN(CC, "CC   ", 'S', 'C', 12, true, nullptr),  // 49
-    QFIL_SCREEN(CV, "CV   ", 'S', 'C', 12, true, nullptr),  // 50
-    QFIL_SCREEN(CO, "CO   ", 'S', 'C', 12, true, nullptr),  // 51
-    QFIL_SCREEN(DS, "DS   ", 'S', 'A', 13, true, nullptr),  // 52
-    QFIL_SCREEN(DL, "DL   ", 'S', 'A', 13, true, nullptr),  // 53
-    QFIL_SCREEN(DSUM, "DSUM ", 'S', 'A', 13, true, nullptr),  // 54
-    QFIL_SCREEN(DS2, "DS2  ", 'S', 'A', 13, true, nullptr),  // 55
-    QFIL_SCREEN(DL2, "DL2  ", 'S', 'A', 13, true, nullptr),  // 56
-    QFIL_SCREEN(DW, "DW   ", 'S', 'A', 13, true, nullptr),  // 57
-    QFIL_SCREEN(ER, "ER   ", 'S', 'E', 14, true, nullptr),  // 58
-    QFIL_SCREEN(ET, "ET   ", 'S', 'A', 14, true, nullptr),  // 59
-    QFIL_SCREEN(EP, "EP   ", 'S', 'A', 14, true, nullptr),  // 60
-    QFIL_SCREEN(EE, "EE   ", 'S', 'A', 14, true, nullptr),  // 61
-    QFIL_SCREEN(ES, "ES   ", 'S', 'A', 14, true, nullptr),  // 62
-    QFIL_SCREEN(FN, "FN   ", 'S', 'F', 15, true, nullptr),  // 63
-    QFIL_SCREEN(FI, "FI   ", 'S', 'F', 15, true, nullptr),  // 64
-    QFIL_SCREEN(FE, "FE   ", 'S', 'F', 15, true, nullptr),  // 65
-    QFIL_SCREEN(FT, "FT   ", 'S', 'F', 15, true, nullptr),  // 66
-    QFIL_SCREEN(FA, "FA   ", 'S', 'F', 15, true, nullptr),  // 67
-    QFIL_SCREEN(RQ, "RQ   ", 'S', 'A', 16, true, nullptr),  // 68
-    QFIL_SCREEN(RC, "RC   ", 'S', 'A', 16, true, nullptr),  // 69
-    QFIL_SCREEN(RW, "RW   ", 'S', 'A', 16, true, nullptr),  // 70
-    QFIL_SCREEN(SE, "SE   ", 'S', 'T', 17, true, nullptr),  // 71
-    QFIL_SCREEN(ST, "ST   ", 'S', 'T', 17, true, nullptr),  // 72
-    QFIL_SCREEN(SO, "SO   ", 'S', 'T', 17, true, nullptr),  // 73
-    QFIL_SCREEN(2106, "2106 ", 'S', 'T', 18, true, nullptr),  // 74
-    QFIL_SCREEN(2106B, "2106B", 'S', 'T', 18, true, nullptr),  // 75
-    QFIL_SCREEN(2106C, "2106C", 'S', 'T', 18, true, nullptr),  // 76
-    QFIL_SCREEN(2106D, "2106D", 'S', 'T', 18, true, nullptr),  // 77
-    QFIL_SCREEN(2106E, "2106E", 'S', 'T', 18, true, nullptr),  // 78
-    QFIL_SCREEN(2119, "2119 ", 'S', 'A', 19, true, nullptr),  // 79
-    QFIL_SCREEN(2119B, "2119B", 'S', 'A', 19, true, nullptr),  // 80
-    QFIL_SCREEN(2119C, "2119C", 'S', 'A', 19, true, nullptr),  // 81
-    QFIL_SCREEN(2210, "2210 ", 'S', 'A', 20, true, nullptr),  // 82
-    QFIL_SCREEN(2210B, "2210B", 'S', 'A', 20, true, nullptr),  // 83
-    QFIL_SCREEN(2210C, "2210C", 'S', 'A', 20, true, nullptr),  // 84
-    QFIL_SCREEN(2210D, "2210D", 'S', 'A', 20, true, nullptr),  // 85
-    QFIL_SCREEN(2210E, "2210E", 'S', 'A', 20, true, nullptr),  // 86
-    QFIL_SCREEN(2210F, "2210F", 'S', 'A', 20, true, nullptr),  // 87
-    QFIL_SCREEN(2441, "2441 ", 'S', 'A', 21, true, nullptr),  // 88
-    QFIL_SCREEN(2441B, "2441B", 'S', 'A', 21, true, nullptr),  // 89
-    QFIL_SCREEN(2441C, "2441C", 'S', 'A', 21, true, nullptr),  // 90
-    QFIL_SCREEN(2441D, "2441D", 'S', 'A', 21, true, nullptr),  // 91
-    QFIL_SCREEN(2441E, "2441E", 'S', 'A', 21, true, nullptr),  // 92
-    QFIL_SCREEN(3903, "3903 ", 'S', 'A', 22, true, nullptr),  // 93
-    QFIL_SCREEN(4137, "4137 ", 'S', 'T', 23, true, nullptr),  // 94
-    QFIL_SCREEN(4562, "4562 ", 'S', '4', 24, true, nullptr),  // 95
-    QFIL_SCREEN(4562B, "4562B", 'S', '4', 24, true, nullptr),  // 96
-    QFIL_SCREEN(4562C, "4562C", 'S', '4', 24, true, nullptr),  // 97
-    QFIL_SCREEN(4562D, "4562D", 'S', '4', 24, true, nullptr),  // 98
-    QFIL_SCREEN(4562E, "4562E", 'S', '4', 24, true, nullptr),  // 99
-    QFIL_SCREEN(4562F, "4562F", 'S', '4', 24, true, nullptr),  // 100
-    QFIL_SCREEN(6251, "6251 ", 'S', 'A', 25, true, nullptr),  // 101
-    QFIL_SCREEN(6251B, "6251B", 'S', 'A', 25, true, nullptr),  // 102
-    QFIL_SCREEN(6251C, "6251C", 'S', 'A', 25, true, nullptr),  // 103
-    QFIL_SCREEN(8606, "8606 ", 'S', 'T', 26, true, nullptr),  // 104
-    QFIL_SCREEN(8615, "8615 ", 'S', 'A', 27, true, nullptr),  // 105
-    QFIL_SCREEN(8615B, "8615B", 'S', 'A', 27, true, nullptr),  // 106
-    QFIL_SCREEN(8615C, "8615C", 'S', 'A', 27, true, nullptr),  // 107
-    QFIL_SCREEN(8829, "8829 ", 'S', 'C', 28, true, nullptr),  // 108
-    QFIL_SCREEN(8829B, "8829B", 'S', 'C', 28, true, nullptr),  // 109
-    QFIL_SCREEN(8829C, "8829C", 'S', 'C', 28, true, nullptr),  // 110
-    QFIL_SCREEN(8829D, "8829D", 'S', 'C', 28, true, nullptr),  // 111
+    QFIL_SCREEN(CN, "CN   ", 'S', 'C', 12, true, ScheduleCHandler),  // 46
+    QFIL_SCREEN(CI, "CI   ", 'S', 'C', 12, true, ScheduleCHandler),  // 47
+    QFIL_SCREEN(CD, "CD   ", 'S', 'C', 12, true, ScheduleCHandler),  // 48
+    QFIL_SCREEN(CC, "CC   ", 'S', 'C', 12, true, ScheduleCHandler),  // 49
+    QFIL_SCREEN(CV, "CV   ", 'S', 'C', 12, true, ScheduleCHandler),  // 50
+    QFIL_SCREEN(CO, "CO   ", 'S', 'C', 12, true, ScheduleCHandler),  // 51
+    QFIL_SCREEN(DS, "DS   ", 'S', 'A', 13, true, ScheduleDShortHandler),  // 52
+    QFIL_SCREEN(DL, "DL   ", 'S', 'A', 13, true, ScheduleDLongHandler),  // 53
+    QFIL_SCREEN(DSUM, "DSUM ", 'S', 'A', 13, true, ScheduleDSummaryHandler),  // 54
+    QFIL_SCREEN(DS2, "DS2  ", 'S', 'A', 13, true, ScheduleDShortHandler),  // 55
+    QFIL_SCREEN(DL2, "DL2  ", 'S', 'A', 13, true, ScheduleDLongHandler),  // 56
+    QFIL_SCREEN(DW, "DW   ", 'S', 'A', 13, true, ScheduleDCarryoverHandler),  // 57
+    QFIL_SCREEN(ER, "ER   ", 'S', 'E', 14, true, ScheduleEPropertyHandler),  // 58
+    QFIL_SCREEN(ET, "ET   ", 'S', 'A', 14, true, ScheduleETotalsHandler),  // 59
+    QFIL_SCREEN(EP, "EP   ", 'S', 'A', 14, true, ScheduleEPartnershipHandler),  // 60
+    QFIL_SCREEN(EE, "EE   ", 'S', 'A', 14, true, ScheduleEEstateHandler),  // 61
+    QFIL_SCREEN(ES, "ES   ", 'S', 'A', 14, true, ScheduleESummaryHandler),  // 62
+    QFIL_SCREEN(FN, "FN   ", 'S', 'F', 15, true, ScheduleFHandler),  // 63
+    QFIL_SCREEN(FI, "FI   ", 'S', 'F', 15, true, ScheduleFHandler),  // 64
+    QFIL_SCREEN(FE, "FE   ", 'S', 'F', 15, true, ScheduleFHandler),  // 65
+    QFIL_SCREEN(FT, "FT   ", 'S', 'F', 15, true, ScheduleFHandler),  // 66
+    QFIL_SCREEN(FA, "FA   ", 'S', 'F', 15, true, ScheduleFHandler),  // 67
+    QFIL_SCREEN(RQ, "RQ   ", 'S', 'A', 16, true, ScheduleRHandler),  // 68
+    QFIL_SCREEN(RC, "RC   ", 'S', 'A', 16, true, ScheduleRHandler),  // 69
+    QFIL_SCREEN(RW, "RW   ", 'S', 'A', 16, true, ScheduleRHandler),  // 70
+    QFIL_SCREEN(SE, "SE   ", 'S', 'T', 17, true, ScheduleSEHandler),  // 71
+    QFIL_SCREEN(ST, "ST   ", 'S', 'T', 17, true, ScheduleSEHandler),  // 72
+    QFIL_SCREEN(SO, "SO   ", 'S', 'T', 17, true, ScheduleSEHandler),  // 73
+    QFIL_SCREEN(2106, "2106 ", 'S', 'T', 18, true, Form2106Handler),  // 74
+    QFIL_SCREEN(2106B, "2106B", 'S', 'T', 18, true, Form2106Handler),  // 75
+    QFIL_SCREEN(2106C, "2106C", 'S', 'T', 18, true, Form2106Handler),  // 76
+    QFIL_SCREEN(2106D, "2106D", 'S', 'T', 18, true, Form2106Handler),  // 77
+    QFIL_SCREEN(2106E, "2106E", 'S', 'T', 18, true, Form2106Handler),  // 78
+    QFIL_SCREEN(2119, "2119 ", 'S', 'A', 19, true, Form2119Handler),  // 79
+    QFIL_SCREEN(2119B, "2119B", 'S', 'A', 19, true, Form2119Handler),  // 80
+    QFIL_SCREEN(2119C, "2119C", 'S', 'A', 19, true, Form2119Handler),  // 81
+    QFIL_SCREEN(2210, "2210 ", 'S', 'A', 20, true, Form2210Handler),  // 82
+    QFIL_SCREEN(2210B, "2210B", 'S', 'A', 20, true, Form2210Handler),  // 83
+    QFIL_SCREEN(2210C, "2210C", 'S', 'A', 20, true, Form2210Handler),  // 84
+    QFIL_SCREEN(2210D, "2210D", 'S', 'A', 20, true, Form2210Handler),  // 85
+    QFIL_SCREEN(2210E, "2210E", 'S', 'A', 20, true, Form2210Handler),  // 86
+    QFIL_SCREEN(2210F, "2210F", 'S', 'A', 20, true, Form2210Handler),  // 87
+    QFIL_SCREEN(2441, "2441 ", 'S', 'A', 21, true, Form2441Handler),  // 88
+    QFIL_SCREEN(2441B, "2441B", 'S', 'A', 21, true, Form2441Handler),  // 89
+    QFIL_SCREEN(2441C, "2441C", 'S', 'A', 21, true, Form2441Handler),  // 90
+    QFIL_SCREEN(2441D, "2441D", 'S', 'A', 21, true, Form2441Handler),  // 91
+    QFIL_SCREEN(2441E, "2441E", 'S', 'A', 21, true, Form2441Handler),  // 92
+    QFIL_SCREEN(3903, "3903 ", 'S', 'A', 22, true, Form3903Handler),  // 93
+    QFIL_SCREEN(4137, "4137 ", 'S', 'T', 23, true, Form4137Handler),  // 94
+    QFIL_SCREEN(4562, "4562 ", 'S', '4', 24, true, Form4562FrontHandler),  // 95
+    QFIL_SCREEN(4562B, "4562B", 'S', '4', 24, true, Form4562FrontHandler),  // 96
+    QFIL_SCREEN(4562C, "4562C", 'S', '4', 24, true, Form4562FrontHandler),  // 97
+    QFIL_SCREEN(4562D, "4562D", 'S', '4', 24, true, Form4562ListedHandler),  // 98
+    QFIL_SCREEN(4562E, "4562E", 'S', '4', 24, true, Form4562VehicleHandler),  // 99
+    QFIL_SCREEN(4562F, "4562F", 'S', '4', 24, true, Form4562VehicleHandler),  // 100
+    QFIL_SCREEN(6251, "6251 ", 'S', 'A', 25, true, Form6251Handler),  // 101
+    QFIL_SCREEN(6251B, "6251B", 'S', 'A', 25, true, Form6251Handler),  // 102
+    QFIL_SCREEN(6251C, "6251C", 'S', 'A', 25, true, Form6251Handler),  // 103
+    QFIL_SCREEN(8606, "8606 ", 'S', 'T', 26, true, Form8606Handler),  // 104
+    QFIL_SCREEN(8615, "8615 ", 'S', 'A', 27, true, Form8615Handler),  // 105
+    QFIL_SCREEN(8615B, "8615B", 'S', 'A', 27, true, Form8615Handler),  // 106
+    QFIL_SCREEN(8615C, "8615C", 'S', 'A', 27, true, Form8615Handler),  // 107
+    QFIL_SCREEN(8829, "8829 ", 'S', 'C', 28, true, Form8829Handler),  // 108
+    QFIL_SCREEN(8829B, "8829B", 'S', 'C', 28, true, Form8829Handler),  // 109
+    QFIL_SCREEN(8829C, "8829C", 'S', 'C', 28, true, Form8829Handler),  // 110
+    QFIL_SCREEN(8829D, "8829D", 'S', 'C', 28, true, Form8829Handler),  // 111
     QFIL_SCREEN(SS, "SS   ", 'S', 'S', 29, true, SupplementalScheduleHandler),  // 112
     QFIL_SCREEN(EST, "EST  ", 'S', 'A', 30, true, EstimatedTaxHandler),  // 113
     QFIL_SCREEN(EST2, "EST2 ", 'S', 'A', 30, true, EstimatedTaxHandler),  // 114

@@ -40,8 +40,8 @@ int ShellMain(int argc, char** argv);
 int ParseCommandLine(int argc, char** argv, int dosMajor);
 
 void BackHistoryAdvanceSlot();
-// The manual viewer (F1) and the subject index (F8); they beep until the
-// manual arrives. SubjectIndex returns nonzero when it moved to a screen.
+// The manual viewer (F1) and the subject index (F8); SubjectIndex returns
+// nonzero when it moved to a screen.
 void ManualViewer();
 int SubjectIndex();
 // Reached from RunScreen: the record screen and the return-file picker

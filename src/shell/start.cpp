@@ -8,7 +8,10 @@
 #include "shell/shell_state.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
+#include "screens/screen_table.h"
+#include "utility/manual.h"
 #include "utility/return_files.h"
+#include "utility/setup_screens.h"
 
 namespace {
 
@@ -74,6 +77,8 @@ int ShellMain(int argc, char** argv) {
   g_instanceLetter = ' ';
   InstallMenu();
   InstallReturnFiles({&g_returnSelected, &g_screenIndex, GotoScreenById});
+  SetSetupNavigation(NavigationKey);
+  InstallHelp({&g_screenIndex, g_screens, kScreenCount});
   for (;;) {
     if (g_exitFlag) ExitScreen(9);
     RunScreen();

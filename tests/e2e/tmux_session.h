@@ -37,8 +37,13 @@ class TmuxSession {
                       std::to_string(columns) + " -y " + std::to_string(rows) +
                       " -s t \"env TERM=tmux-256color "
                       "QFIL95_CLOCK='1996-04-10 09:30' " +
-                      ProgramPath() + " " + args + "; echo EXIT=\\$?; sleep 30\"";
-    return std::system(cmd.c_str()) == 0;
+                      ProgramPath() + " " + args + "; echo EXIT=\\$?; sleep 30\" 2>/dev/null";
+    // A server that was just killed may still be going away: try again.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      if (std::system(cmd.c_str()) == 0) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
   }
   void Resize(int columns, int rows) {
     Shell("tmux -L " + socket_ + " resize-window -t t -x " + std::to_string(columns) + " -y " +

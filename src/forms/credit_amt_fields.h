@@ -1,0 +1,30 @@
+// Shorthands for declaring the fields of Schedule R and Forms 2441, 6251 and
+// 8615: amounts of 9 digits and a sign cell, small whole numbers, texts and
+// Y/N answers at record text positions (declared 1-based).
+#pragma once
+#include "screens/field_decl.h"
+
+namespace credit_fields {
+
+constexpr FieldDecl Entered(const char* name, int index) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
+}
+constexpr FieldDecl Computed(const char* name, int index) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
+}
+constexpr FieldDecl Whole(const char* name, int index, int length, bool entered = false,
+                          int check = 0) {
+  return {.name = name, .kind = kKindWholeAmount, .index = index, .length = length,
+          .check = check, .enterable = entered};
+}
+// A text of `length` characters at text position `position`.
+constexpr FieldDecl Text(const char* name, int position, int length, bool entered = true) {
+  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
+          .enterable = entered};
+}
+constexpr FieldDecl YesNo(const char* name, int position) {
+  return {.name = name, .kind = kKindYesNo, .index = position + 1, .length = 1,
+          .enterable = true};
+}
+
+}  // namespace credit_fields

@@ -1,0 +1,64 @@
+// Form 3903 (moving expenses), record "3903A": the distance test, the
+// expenses less the employer's reimbursements; the deduction goes to Form
+// 1040 line 24 and a reimbursement above the expenses to the wages (line 7).
+// Also the field table of its screen.
+#include "forms/arithmetic.h"
+#include "forms/current_record.h"
+#include "forms/return_summary.h"
+#include "forms/supporting_forms_screens.h"
+#include "screens/field_decl.h"
+#include "screens/record_state.h"
+
+namespace {
+
+int32_t& F(int n) { return RecordAmount(n); }
+
+void Compute3903() {
+  F(3) = NonNeg(F(1) - F(2));
+  F(6) = F(4) + F(5);
+  F(20) = NonNeg(F(7) - F(6));
+  F(8) = NonNeg(F(6) - F(7));
+  Summary(summary::kMovingExcessReimbursement) = F(20);
+  Summary(summary::kMovingExpenses) = F(8);
+}
+
+constexpr FieldDecl Distance(const char* name, int index, bool entered) {
+  return {.name = name, .kind = kKindWholeAmount, .index = index, .length = 6,
+          .enterable = entered};
+}
+constexpr FieldDecl In(const char* name, int index) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
+}
+constexpr FieldDecl Out(const char* name, int index) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
+}
+
+constexpr FieldDecl k3903Fields[] = {
+    Distance("1 miles to new workplace", 1, true),
+    Distance("2 miles to old workplace", 2, true),
+    Distance("3 difference", 3, false),
+    In("4 transportation and storage", 4),
+    In("5 travel and lodging", 5),
+    Out("6 total", 6),
+    In("7 reimbursements", 7),
+    Out("reimbursements above expenses", 20),
+    Out("8 deduction", 8),
+};
+
+}  // namespace
+
+constinit std::array<FieldEntry, kScreenMarks_3903.size()> g_fields_3903 =
+    JoinFieldDecls(kScreenMarks_3903, k3903Fields);
+
+int Form3903Handler(int mode) {
+  switch (mode) {
+    case 0:
+      g_eraseText = "ERASE ALL OF FORM 3903";
+      return 1;
+    case 3:
+      Compute3903();
+      return 1;
+    default:
+      return 1;
+  }
+}

@@ -1,0 +1,217 @@
+// Schedule D (capital gains and losses): the short-term and long-term parts,
+// computed by one routine since both records share a layout, the summary of
+// Part III with the 1995 limit on a deductible net loss, and the capital
+// loss carryover worksheet to 1996. Results go to summary fields 65-67.
+#include "forms/schedule_d.h"
+
+#include <cstdint>
+
+#include "forms/arithmetic.h"
+#include "forms/current_record.h"
+#include "forms/form1040_sum.h"
+#include "forms/return_operations.h"
+#include "forms/return_summary.h"
+#include "forms/schedule_de_screens.h"
+#include "screens/record_state.h"
+
+namespace {
+
+namespace d = sched_d;
+
+// The largest net capital loss deductible in 1995, by filing status 1..5.
+constexpr int32_t kMaxCapitalLoss[5] = {3000, 3000, 1500, 3000, 3000};
+
+int32_t& F(int n) { return RecordAmount(n); }
+int32_t& S(int n) { return Summary(n); }
+// |x|, held within the 32-bit range.
+int32_t Abs(int32_t x) { return HeldAmount(x < 0 ? -int64_t(x) : int64_t(x)); }
+int32_t Negated(int32_t x) { return Sub(0, x); }
+
+// Marks the current record to be written when a result appears in a record
+// that is not on file yet.
+void CreateWhenNew() {
+  RecordDescriptor* r = CurrentRecord();
+  if (!r->onFile) r->changed = true;
+}
+bool ExistsOrChanged() {
+  RecordDescriptor* r = CurrentRecord();
+  return r->onFile || r->changed;
+}
+
+// The pending-law note, shown on the first two entries into any Schedule D
+// screen of a run.
+const char* const kPendingLawNote[] = {
+    "NOTE:  At time of publication, pending tax law may change",
+    "this form.  If tax law changes and you need this form, ask",
+    "for a free update diskette when you pay the shareware fee.",
+    nullptr,
+};
+int g_noteCounter = 2;
+
+void ScheduleDNote() {
+  if (g_noteCounter > 0) {
+    g_hintList = kPendingLawNote;
+    --g_noteCounter;
+  }
+}
+
+// One difference price - cost into the loss or the gain column; returns it.
+int32_t SplitRow(int price, int cost, int loss, int gain) {
+  int32_t diff = Sub(F(price), F(cost));
+  F(loss) = diff < 0 ? diff : 0;
+  F(gain) = diff < 0 ? 0 : diff;
+  return diff;
+}
+
+bool ContinuationRowInUse(int k) {
+  const int texts[] = {d::kContDescription, d::kContAcquired, d::kContSold};
+  const int lengths[] = {d::kDescriptionLength, d::kDateLength, d::kDateLength};
+  for (int t = 0; t < 3; ++t)
+    for (int i = 0; i < lengths[t]; ++i)
+      if (RecordText(texts[t] + d::kRowTextStride * k + i) != ' ') return true;
+  return F(d::kContPrice + k) != 0 || F(d::kContCost + k) != 0 || F(d::kContLoss + k) != 0 ||
+         F(d::kContGain + k) != 0;
+}
+
+// Part I (part 0, "D010") or Part II (part 1, "D020") of the current record.
+void ComputeCapitalPart(int part) {
+  F(d::kForm2119Gain) = S(summary::k2119ShortTermGain + part);
+  if (F(d::kForm2119Gain) != 0) CreateWhenNew();
+
+  for (int n : {27, 28, 29, d::kPassThroughLoss, d::kCarryover}) F(n) = -Abs(F(n));
+  for (int n : {20, 22, 23, 24, 25, 26, d::kPassThroughGain}) F(n) = Abs(F(n));
+
+  F(d::kContPriceTotal) = SumFields(d::kContPrice, d::kContPrice + d::kContinuationRows - 1);
+  int64_t contLoss = 0, contGain = 0;
+  for (int k = 0; k < d::kContinuationRows; ++k) {
+    int32_t diff = SplitRow(d::kContPrice + k, d::kContCost + k, d::kContLoss + k,
+                            d::kContGain + k);
+    (diff < 0 ? contLoss : contGain) += diff;
+  }
+  F(d::kContLossTotal) = HeldAmount(contLoss);
+  F(d::kContGainTotal) = HeldAmount(contGain);
+
+  bool used = false;
+  for (int k = 0; k < d::kContinuationRows && !used; ++k) used = ContinuationRowInUse(k);
+  RecordText(d::kContinuationUsed) = used ? 'Y' : 'N';
+
+  F(d::kSalesPriceTotal) = SumFields(d::kMainPrice, d::kContPriceTotal);
+  int64_t mainLoss = 0, mainGain = 0;
+  for (int k = 0; k < d::kMainRows; ++k) {
+    int32_t diff = SplitRow(d::kMainPrice + k, d::kMainCost + k, d::kMainLoss + k,
+                            d::kMainGain + k);
+    (diff < 0 ? mainLoss : mainGain) += diff;
+  }
+
+  F(d::kOtherLossTotal) = SumFields(27, 29);
+  F(d::kOtherGainTotal) = SumFields(20, 26);
+  F(d::kLossTotal) = Add({mainLoss, F(d::kOtherLossTotal), F(d::kPassThroughLoss),
+                          F(d::kCarryover), F(d::kContLossTotal)});
+  F(d::kGainTotal) = Add({mainGain, F(d::kOtherGainTotal), F(d::kPassThroughGain),
+                          F(d::kDistributions), F(d::kContGainTotal)});
+  F(d::kNet) = Add({F(d::kLossTotal), F(d::kGainTotal)});
+}
+
+void ComputeShortTerm() {
+  ComputeCapitalPart(0);
+  SetPresence(PresenceBits(), presence::kScheduleDShortTerm);
+  S(summary::kSchDShortTerm) = F(d::kNet);
+}
+
+// Capital gain distributions join the long-term part only when it is on
+// file or being created; otherwise Form 1040 line 13 takes them directly.
+void ComputeLongTerm() {
+  F(d::kDistributions) = S(summary::kCapitalGainDistributions);
+  if (F(d::kDistributions) != 0 && (PresenceBits() & presence::kScheduleDShortTerm))
+    CreateWhenNew();
+  ComputeCapitalPart(1);
+  if (!ExistsOrChanged() && F(d::kDistributions) != 0) {
+    F(d::kDistributions) = 0;
+    ComputeCapitalPart(1);
+  }
+  S(summary::kSchDLongTerm) = F(d::kNet);
+  SetPresence(PresenceBits(), presence::kScheduleDLongTerm);
+}
+
+void ComputeSummary() {
+  F(d::kCombined) = Add({S(summary::kSchDShortTerm), S(summary::kSchDLongTerm)});
+  F(d::kAllowedLoss) = 0;
+  if (F(d::kCombined) < 0) {
+    int status = S(summary::kFilingStatus);
+    int32_t limit = kMaxCapitalLoss[status >= 1 && status <= 5 ? status - 1 : 0];
+    F(d::kAllowedLoss) = MaxAmt(F(d::kCombined), -limit);
+    S(summary::kSchDResult) = F(d::kAllowedLoss);
+  } else {
+    S(summary::kSchDResult) = F(d::kCombined);
+  }
+  if (PresenceBits() & presence::kScheduleD) CreateWhenNew();
+  SetPresence(PresenceBits(), presence::kScheduleDSummary);
+}
+
+// The carryover worksheet; lines 6-9 and 11-14 keep their earlier values
+// when their part has no loss, and are cleared here so that a stale
+// carryover is never shown.
+void ComputeCarryover() {
+  F(1) = S(summary::kLine35);
+  F(2) = NonNeg(Negated(S(summary::kSchDResult)));
+  F(3) = NonNeg(Add({F(1), F(2)}));
+  F(4) = MinAmt(F(2), F(3));
+  F(5) = NonNeg(Negated(S(summary::kSchDShortTerm)));
+  ZeroFields(6, 9);
+  if (F(5) > 0) {
+    F(6) = NonNeg(S(summary::kSchDLongTerm));
+    F(7) = F(4);
+    F(8) = Add({F(6), F(7)});
+    F(9) = NonNeg(Sub(F(5), F(8)));
+  }
+  F(10) = NonNeg(Negated(S(summary::kSchDLongTerm)));
+  ZeroFields(11, 14);
+  if (F(10) > 0) {
+    F(11) = NonNeg(S(summary::kSchDShortTerm));
+    F(12) = NonNeg(Sub(F(4), F(5)));
+    F(13) = Add({F(11), F(12)});
+    F(14) = NonNeg(Sub(F(10), F(13)));
+  }
+}
+
+}  // namespace
+
+int ScheduleDShortHandler(int mode) {
+  if (mode == 0) {
+    ScheduleDNote();
+    g_eraseText = "ERASE SHORT-TERM PART OF SCHEDULE D";
+  } else if (mode == 3) {
+    ComputeShortTerm();
+  }
+  return 1;
+}
+
+int ScheduleDLongHandler(int mode) {
+  if (mode == 0) {
+    ScheduleDNote();
+    g_eraseText = "ERASE LONG-TERM PART OF SCHEDULE D";
+  } else if (mode == 3) {
+    ComputeLongTerm();
+  }
+  return 1;
+}
+
+int ScheduleDSummaryHandler(int mode) {
+  if (mode == 0) {
+    ScheduleDNote();
+    g_eraseText = "ERASE SCHEDULE D SUMMARY";
+  } else if (mode == 3) {
+    ComputeSummary();
+  }
+  return 1;
+}
+
+int ScheduleDCarryoverHandler(int mode) {
+  if (mode == 0) {
+    ScheduleDNote();
+    g_eraseText = "ERASE SCHEDULE D CARRYOVER WORKSHEET";
+  } else if (mode == 3) {
+    ComputeCarryover();
+  }
+  return 1;
+}

@@ -1,0 +1,195 @@
+// Schedule SE, Section B (record "S010" with "T" or "S"): self-employment tax
+// of one person from the Schedule C and F results and W-2 amounts in the
+// summary, with the farm and nonfarm optional methods, posted back to the
+// person's summary fields. The 1995 constants sit beside the lines using them.
+#include <array>
+#include <cstdint>
+
+#include "forms/arithmetic.h"
+#include "forms/current_record.h"
+#include "forms/return_operations.h"
+#include "forms/return_summary.h"
+#include "forms/schedule_se_screens.h"
+#include "screens/field_decl.h"
+#include "screens/record_state.h"
+
+namespace {
+
+// Record fields.
+enum : int {
+  kGrossFarm = 6, kGrossNonfarm = 7,
+  kLine14 = 10, kLine15 = 11, kLine16 = 12, kLine17 = 13,
+  kSchFNet = 21, kOtherFarm = 22, kSchCNet = 23, kOtherNonfarm = 24,
+  kLine1 = 30, kLine2 = 31, kLine3 = 32, kLine4a = 33, kLine4b = 34, kLine4c = 35,
+  kSchFGross = 42, kOtherGrossFarm = 43, kSchCGross = 44, kOtherGrossNonfarm = 45,
+  kLine6 = 60, kLine7 = 61, kLine8c = 62, kLine9 = 63, kLine10 = 64, kLine11 = 68,
+  kLine12 = 70, kLine5a = 71, kLine5b = 72, kLine8a = 73, kLine8b = 74, kLine13 = 76,
+  kW2SocSecWages = 77, kOtherWages = 80,
+};
+// Text positions (from 0).
+constexpr int kElectFarmText = 1;
+constexpr int kElectNonfarmText = 2;
+constexpr int kFarmAllowedText = 5;     // "YES" or "NO "
+constexpr int kNonfarmAllowedText = 8;  // "YES" or "NO "
+
+// 1995 figures.
+constexpr int32_t kWageBase = 61200;          // line 7
+constexpr int32_t kNetEarningsRate = 9235;    // 92.35%, in ten-thousandths
+constexpr int32_t kMinimumNetEarnings = 400;  // line 4c
+constexpr int32_t kMinimumChurchEarnings = 100;  // line 5b
+constexpr int32_t kOptionalMaximum = 1600;    // line 14
+constexpr int32_t kFarmGrossLimit = 2400;     // farm method: gross income at most
+constexpr int32_t kOptionalProfitLimit = 1733;  // both methods: net profit below
+constexpr int32_t kNonfarmShare = 72189;      // 72.189% of gross, in 1/100,000
+constexpr int32_t kSocialSecurityRate = 124;  // 12.4%, line 10
+constexpr int32_t kMedicareRate = 29;         // 2.9%, line 11
+constexpr int32_t kHalf = 500;                // 50%, line 13
+
+constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = enterable};
+}
+constexpr FieldDecl kInstance = {.name = "taxpayer or spouse", .kind = kKindText, .index = 1,
+                                 .length = 1, .upper = true};
+
+constexpr FieldDecl kSEFields[] = {
+    kInstance,
+    {.name = "line A Form 4361", .kind = kKindYesNo, .index = 5, .length = 1, .enterable = true},
+    Amount("Schedule F net profit", kSchFNet),
+    Amount("other net farm profit", kOtherFarm, true),
+    Amount("line 1", kLine1),
+    Amount("Schedule C net profit", kSchCNet),
+    Amount("other net nonfarm profit", kOtherNonfarm, true),
+    Amount("line 2", kLine2),
+    Amount("line 3", kLine3),
+    Amount("line 4a", kLine4a),
+    Amount("line 4b", kLine4b),
+    Amount("line 4c", kLine4c),
+};
+constexpr FieldDecl kSTFields[] = {
+    kInstance,
+    Amount("line 5a", kLine5a),
+    Amount("line 5b", kLine5b),
+    Amount("line 6", kLine6),
+    Amount("line 7", kLine7),
+    Amount("W-2 social security wages", kW2SocSecWages),
+    Amount("other wages", kOtherWages, true),
+    Amount("line 8a", kLine8a),
+    Amount("line 8b", kLine8b),
+    Amount("line 8c", kLine8c),
+    Amount("line 9", kLine9),
+    Amount("line 10", kLine10),
+    Amount("line 11", kLine11),
+    Amount("line 12", kLine12),
+    Amount("line 13", kLine13),
+};
+constexpr FieldDecl kSOFields[] = {
+    kInstance,
+    Amount("Schedule F gross income", kSchFGross),
+    Amount("other gross farm income", kOtherGrossFarm, true),
+    Amount("gross farm income", kGrossFarm),
+    {.name = "farm method allowed", .kind = kKindText, .index = kFarmAllowedText + 1, .length = 3},
+    {.name = "elect farm method", .kind = kKindYesNo, .index = kElectFarmText + 1, .length = 1,
+     .enterable = true},
+    Amount("Schedule C gross income", kSchCGross),
+    Amount("other gross nonfarm income", kOtherGrossNonfarm, true),
+    Amount("gross nonfarm income", kGrossNonfarm),
+    {.name = "nonfarm method allowed", .kind = kKindText, .index = kNonfarmAllowedText + 1,
+     .length = 3},
+    {.name = "elect nonfarm method", .kind = kKindYesNo, .index = kElectNonfarmText + 1,
+     .length = 1, .enterable = true},
+    Amount("line 14", kLine14),
+    Amount("line 15", kLine15),
+    Amount("line 16", kLine16),
+    Amount("line 17", kLine17),
+};
+
+int32_t& F(int i) { return RecordAmount(i); }
+
+void SetYesNoText(int pos, bool yes) {
+  const char* word = yes ? "YES" : "NO ";
+  for (int i = 0; i < 3; ++i) RecordText(pos + i) = word[i];
+}
+
+// Net earnings at 92.35%.
+int32_t NetEarnings(int32_t x) { return MulDivRound(kNetEarningsRate, x, 10000); }
+
+void ComputeSelfEmploymentTax() {
+  int p = PersonIndex(RecordText(0));
+  // Lines 1 to 3 as reported.
+  F(kSchFNet) = Summary(summary::kSchFNet + p);
+  F(kLine1) = F(kSchFNet) + F(kOtherFarm);
+  F(kSchCNet) = Summary(summary::kSchCNetNonStatutory + p);
+  F(kLine2) = F(kSchCNet) + F(kOtherNonfarm);
+  Summary(summary::kSeLine3 + p) = F(kLine1) + F(kLine2);
+  int32_t netFarm = NonNeg(F(kLine1));
+  int32_t netNonfarm = NonNeg(F(kLine2));
+
+  // Part II: which optional methods may be used, and the elected amounts.
+  F(kSchFGross) = Summary(summary::kSchFGross + p);
+  F(kSchCGross) = Summary(summary::kSchCGrossNonStatutory + p);
+  F(kGrossFarm) = F(kSchFGross) + F(kOtherGrossFarm);
+  F(kGrossNonfarm) = F(kSchCGross) + F(kOtherGrossNonfarm);
+  int32_t grossFarm = F(kGrossFarm), grossNonfarm = F(kGrossNonfarm);
+  bool farmAllowed = grossFarm <= kFarmGrossLimit || netFarm < kOptionalProfitLimit;
+  bool nonfarmAllowed = netNonfarm < kOptionalProfitLimit &&
+                        MulDivRound(kNonfarmShare, grossNonfarm, 100000) > netNonfarm;
+  SetYesNoText(kFarmAllowedText, farmAllowed);
+  SetYesNoText(kNonfarmAllowedText, nonfarmAllowed);
+  ZeroFields(kLine14, kLine17);
+  F(kLine14) = kOptionalMaximum;
+  if (farmAllowed && RecordText(kElectFarmText) == 'Y') {
+    F(kLine15) = MinAmt(F(kLine14), MulDivRound(20, NonNeg(grossFarm), 30));
+    F(kLine1) = 0;
+  }
+  if (nonfarmAllowed && RecordText(kElectNonfarmText) == 'Y') {
+    F(kLine16) = F(kLine14) - F(kLine15);
+    F(kLine17) = MinAmt(F(kLine16), MulDivRound(20, grossNonfarm, 30));
+    F(kLine2) = 0;
+  }
+
+  // Lines 3 to 6: net earnings from self-employment.
+  F(kLine3) = F(kLine1) + F(kLine2);
+  F(kLine4a) = F(kLine3) > 0 ? NetEarnings(F(kLine3)) : F(kLine3);
+  F(kLine4b) = F(kLine15) + F(kLine17);
+  F(kLine4c) = F(kLine4b) + F(kLine4a);
+  if (F(kLine4c) < kMinimumNetEarnings) F(kLine4c) = 0;
+  F(kLine5a) = Summary(summary::kSeW2Amount + p);
+  int32_t church = NetEarnings(F(kLine5a));
+  F(kLine5b) = church < kMinimumChurchEarnings ? 0 : church;
+  F(kLine6) = F(kLine4c) + F(kLine5b);
+
+  // Lines 7 to 13: the wage base left after wages and tips, and the tax.
+  F(kLine7) = kWageBase;
+  F(kW2SocSecWages) = Summary(summary::kSocSecWages + p);
+  F(kLine8a) = F(kW2SocSecWages) + F(kOtherWages);
+  F(kLine8b) = Summary(summary::kTipsSubjectToSocSec + p);
+  F(kLine8c) = F(kLine8a) + F(kLine8b);
+  F(kLine9) = NonNeg(F(kLine7) - F(kLine8c));
+  F(kLine10) = PercentOf(kSocialSecurityRate, MinAmt(F(kLine6), F(kLine9)));
+  F(kLine11) = PercentOf(kMedicareRate, F(kLine6));
+  F(kLine12) = F(kLine10) + F(kLine11);
+  F(kLine13) = PercentOf(kHalf, F(kLine12));
+
+  Summary(summary::kSeTax + p) = F(kLine12);
+  Summary(summary::kHalfSeTax + p) = F(kLine13);
+  // A schedule with tax belongs on file even when never opened.
+  if (F(kLine12) != 0 && !CurrentRecord()->onFile) CurrentRecord()->changed = true;
+  Summary(summary::kSeOptionalAmount + p) = F(kLine4b);
+  Summary(summary::kSeLine3Plus4b + p) = F(kLine3) + F(kLine4b);
+}
+
+}  // namespace
+
+constinit std::array<FieldEntry, kScreenMarks_SE.size()> g_fields_SE =
+    JoinFieldDecls(kScreenMarks_SE, kSEFields);
+constinit std::array<FieldEntry, kScreenMarks_ST.size()> g_fields_ST =
+    JoinFieldDecls(kScreenMarks_ST, kSTFields);
+constinit std::array<FieldEntry, kScreenMarks_SO.size()> g_fields_SO =
+    JoinFieldDecls(kScreenMarks_SO, kSOFields);
+
+int ScheduleSEHandler(int mode) {
+  int result = StandardInstanceHandling(mode, 1);
+  if (mode == 0) g_eraseText = "ERASE ALL OF THIS SCHEDULE SE";
+  if (mode == 3) ComputeSelfEmploymentTax();
+  return result;
+}

@@ -1,0 +1,115 @@
+// Form 2119: the gain on the sale, the one-time exclusion (125,000, or
+// 62,500 married filing separately), the gain postponed by a new home, and
+// which Schedule D summary field receives the taxable gain.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "forms/supporting_forms_screens.h"
+#include "forms_fixture.h"
+#include "screens/record_state.h"
+
+namespace {
+
+class Form2119Test : public FormsTest {
+ protected:
+  static int32_t& F(int n) { return RecordAmount(n); }
+  static int32_t S(int n) { return Summary(n); }
+  // Selling price, expense of sale, basis; answers by text position.
+  static void Sale(int32_t price, int32_t expense, int32_t basis, const char* answers) {
+    F(8) = price;
+    F(9) = expense;
+    F(11) = basis;
+    for (int i = 0; answers[i]; i += 2) RecordText(answers[i] - 'a') = answers[i + 1];
+  }
+  static void Compute() { Form2119Handler(3); }
+};
+
+// Answers as pairs: 'a' + text position, then the answer.
+constexpr char kBought[] = "aY";       // text 0
+constexpr char kPlan[] = "cY";         // text 2
+constexpr char kElect[] = "gY";        // text 6
+
+TEST_F(Form2119Test, ExclusionOfASingleOrSeparateSeller) {
+  for (int status : {1, 3}) {
+    SetStatus(status);
+    ClearRecord(&g_screenRecord);
+    RecordText(14) = 'Y';
+    Sale(260000, 10000, 100000, kElect);
+    Compute();
+    EXPECT_EQ(F(10), 250000);
+    EXPECT_EQ(F(12), 150000);
+    int32_t exclusion = status == 3 ? 62500 : 125000;
+    EXPECT_EQ(F(13), exclusion);
+    EXPECT_EQ(F(14), 150000 - exclusion);
+    EXPECT_EQ(RecordText(14), 'N');
+    EXPECT_EQ(S(summary::k2119LongTermGain), 150000 - exclusion);
+    EXPECT_EQ(S(summary::k2119ShortTermGain), 0);
+  }
+}
+
+TEST_F(Form2119Test, GainPostponedByANewHome) {
+  Sale(200000, 12000, 80000, kBought);
+  F(15) = 3000;    // fixing-up
+  F(17) = 170000;  // cost of the new home
+  RecordText(14) = 'Y';
+  Compute();
+  EXPECT_EQ(F(12), 108000);
+  EXPECT_EQ(F(13), 0);
+  EXPECT_EQ(F(18), 3000);
+  EXPECT_EQ(F(16), 185000);
+  EXPECT_EQ(F(19), 15000);
+  EXPECT_EQ(F(20), 15000);
+  EXPECT_EQ(F(21), 93000);
+  EXPECT_EQ(F(22), 77000);
+  EXPECT_EQ(S(summary::k2119ShortTermGain), 15000);
+  EXPECT_EQ(S(summary::k2119LongTermGain), 0);
+}
+
+TEST_F(Form2119Test, ExclusionAndPostponementTogether) {
+  Sale(260000, 10000, 100000, "aYgY");
+  F(17) = 110000;
+  Compute();
+  EXPECT_EQ(F(14), 25000);
+  EXPECT_EQ(F(18), 125000);
+  EXPECT_EQ(F(16), 125000);
+  EXPECT_EQ(F(19), 15000);
+  EXPECT_EQ(F(20), 15000);
+  EXPECT_EQ(F(21), 10000);
+  EXPECT_EQ(F(22), 100000);
+  EXPECT_EQ(S(summary::k2119LongTermGain), 15000);
+}
+
+TEST_F(Form2119Test, NothingCarried) {
+  struct Case {
+    const char* answers;
+    int32_t price;
+  } cases[] = {
+      {kPlan, 200000},    // no new home yet, replacement planned
+      {"nY", 200000},     // text 13: not carried to Schedule D
+      {"", 90000},        // a loss
+  };
+  for (const Case& c : cases) {
+    ClearRecord(&g_screenRecord);
+    Summary(summary::k2119ShortTermGain) = Summary(summary::k2119LongTermGain) = 5;
+    Sale(c.price, 0, 100000, c.answers);
+    Compute();
+    EXPECT_EQ(S(summary::k2119ShortTermGain), 0) << c.answers;
+    EXPECT_EQ(S(summary::k2119LongTermGain), 0) << c.answers;
+  }
+}
+
+// Planning to replace the home is no election of the one-time exclusion:
+// a buyer who answers line 9 keeps the gain for the rollover alone.
+TEST_F(Form2119Test, PlanningToReplaceTakesNoExclusion) {
+  Sale(260000, 10000, 100000, "aYcY");
+  F(17) = 300000;
+  Compute();
+  EXPECT_EQ(F(13), 0);
+  EXPECT_EQ(F(14), 150000);
+  EXPECT_EQ(F(20), 0);
+  EXPECT_EQ(F(21), 150000);
+  EXPECT_EQ(F(22), 150000);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Form 8829's computation: the business percentage with and without day
+// care, the depreciation percentage by month, the deduction limited by the
+// business's tentative profit with the carryovers to 1996, and the link to
+// the Schedule C of the same letter.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "forms/schedule_cf_screens.h"
+#include "forms_fixture.h"
+#include "screens/record_state.h"
+
+namespace {
+
+class Form8829Test : public FileFormsTest {
+ protected:
+  void SetUp() override {
+    FileFormsTest::SetUp();
+    FormatKey(g_recordKey, "8829AA");
+  }
+  static int32_t& F(int n) { return RecordAmount(n); }
+};
+
+TEST_F(Form8829Test, BusinessPercentage) {
+  struct Case {
+    int32_t hours, days, available, ratio, percent, hoursAvailable;
+  } cases[] = {
+      {0, 0, 0, 0, 1500, 8760},        // no day care: line 3
+      {8, 250, 365, 2283, 342, 8760},  // 2,000 of 8,760 hours
+      {8, 250, 0, 2283, 342, 8760},    // days available 0: a whole year
+      {8, 250, 400, 2283, 342, 8760},  // more days than a year: a whole year
+      {8, 250, 300, 2778, 417, 7200},
+  };
+  for (const Case& c : cases) {
+    ClearRecord(&g_screenRecord);
+    F(10) = 300;
+    F(11) = 2000;
+    F(40) = c.hours;
+    F(41) = c.days;
+    F(42) = c.available;
+    Form8829Handler(3);
+    EXPECT_EQ(F(12), 1500);
+    EXPECT_EQ(F(44), c.hoursAvailable) << c.available;
+    EXPECT_EQ(F(45), c.ratio) << c.available;
+    EXPECT_EQ(F(13), c.percent) << c.available;
+    EXPECT_EQ(F(43), c.hours * c.days);
+  }
+}
+
+TEST_F(Form8829Test, DepreciationPercentageByMonth) {
+  struct Case {
+    int32_t month, entered, month2, rate, depreciation;
+  } cases[] = {
+      {1, 0, 1, 3042, 487},    // 16,000 x 3.042%
+      {12, 0, 12, 132, 21},
+      {13, 0, 12, 132, 21},    // held at December
+      {-1, 2564, 0, 2564, 410},  // an earlier year with the rate typed
+      {0, 0, 0, 3175, 508},    // an earlier year by default
+      {3, 9999, 3, 2513, 402}, // the month decides
+  };
+  for (const Case& c : cases) {
+    ClearRecord(&g_screenRecord);
+    F(10) = 1;
+    F(11) = 5;  // 20%
+    F(30) = 100000;
+    F(31) = 20000;
+    F(1) = c.month;
+    F(2) = c.entered;
+    Form8829Handler(3);
+    EXPECT_EQ(F(32), 80000);
+    EXPECT_EQ(F(33), 16000);
+    EXPECT_EQ(F(1), c.month2);
+    EXPECT_EQ(F(2), c.rate) << c.month;
+    EXPECT_EQ(F(35), c.depreciation) << c.month;
+  }
+}
+
+// 20% of the home; mortgage interest 6,000 and taxes 2,000, insurance 500,
+// repairs 1,000, utilities 1,500, all indirect; depreciation 508.
+void HomeOffice(int32_t tentativeProfit) {
+  RecordAmount(49) = tentativeProfit;
+  RecordAmount(10) = 200;
+  RecordAmount(11) = 1000;
+  RecordAmount(57) = 6000;
+  RecordAmount(58) = 2000;
+  RecordAmount(69) = 500;
+  RecordAmount(70) = 1000;
+  RecordAmount(71) = 1500;
+  RecordAmount(30) = 100000;
+  RecordAmount(31) = 20000;
+}
+
+TEST_F(Form8829Test, DeductionLimitedByTheTentativeProfitWithCarryover) {
+  struct Case {
+    int32_t profit, line15, line25, line31, deduction, operatingCarry, excessCarry;
+  } cases[] = {
+      {10000, 8400, 600, 508, 2708, 0, 0},  // everything allowed
+      {2000, 400, 400, 0, 2000, 200, 508},  // limited to the profit
+      {1000, 0, 0, 0, 1600, 600, 508},      // mortgage and taxes stay allowed
+  };
+  for (const Case& c : cases) {
+    ClearRecord(&g_screenRecord);
+    HomeOffice(c.profit);
+    Form8829Handler(3);
+    EXPECT_EQ(F(13), 2000);
+    EXPECT_EQ(F(59), 8000);
+    EXPECT_EQ(F(60), 1600);
+    EXPECT_EQ(F(16), 1600);
+    EXPECT_EQ(F(15), c.profit);
+    EXPECT_EQ(F(17), c.line15) << c.profit;
+    EXPECT_EQ(F(73), 3000);
+    EXPECT_EQ(F(80), 600);
+    EXPECT_EQ(F(20), 600);
+    EXPECT_EQ(F(21), c.line25) << c.profit;
+    EXPECT_EQ(F(35), 508);
+    EXPECT_EQ(F(24), 508);
+    EXPECT_EQ(F(25), c.line31) << c.profit;
+    EXPECT_EQ(F(29), c.deduction) << c.profit;
+    EXPECT_EQ(F(38), c.operatingCarry) << c.profit;
+    EXPECT_EQ(F(39), c.excessCarry) << c.profit;
+  }
+}
+
+TEST_F(Form8829Test, CarryoverFrom1994AndCasualtyLosses) {
+  HomeOffice(2000);
+  F(82) = 300;  // operating expenses from 1994
+  F(88) = 100;  // excess casualty losses and depreciation from 1994
+  F(56) = 1000; // casualty loss, indirect
+  F(84) = 3000;
+  F(85) = 0;    // percentage kept at its lower bound
+  Form8829Handler(3);
+  EXPECT_EQ(F(85), 1);
+  EXPECT_EQ(F(86), 0);       // 2,000 x 0.01%
+  EXPECT_EQ(F(20), 900);
+  EXPECT_EQ(F(59), 9000);
+  EXPECT_EQ(F(16), 1800);
+  EXPECT_EQ(F(17), 200);
+  EXPECT_EQ(F(21), 200);
+  EXPECT_EQ(F(38), 700);
+  EXPECT_EQ(F(24), 608);
+  EXPECT_EQ(F(39), 608);
+  EXPECT_EQ(F(27), 200);     // 20% of the indirect casualty loss
+  EXPECT_EQ(F(26), 2000);
+  EXPECT_EQ(F(29), 1800);
+  F(85) = 20000;
+  Form8829Handler(3);
+  EXPECT_EQ(F(85), 10000);
+  EXPECT_EQ(F(86), 2000);
+}
+
+TEST_F(Form8829Test, LinksTheScheduleCOfTheSameLetter) {
+  GetRec(&g_workRecord2, "C010 A");
+  std::memcpy(g_workRecord2.text + 119, "HOME BAKERY", 11);
+  g_workRecord2.text[1] = 'S';
+  g_workRecord2.values[55] = 4321;
+  PutRec(&g_workRecord2, 1);
+  GetRec(&g_screenRecord, g_recordKey);
+  Form8829Handler(2);
+  EXPECT_EQ(F(49), 4321);
+  EXPECT_EQ(RecordText(1), 'S');
+  EXPECT_EQ(std::string(g_screenRecord.text + 119, 12), "HOME BAKERY ");
+  Form8829Handler(3);
+  EXPECT_EQ(F(15), 4321);
+
+  // Without a Schedule C of its letter, line 8 starts from nothing.
+  FormatKey(g_recordKey, "8829AZ");
+  GetRec(&g_screenRecord, g_recordKey);
+  Form8829Handler(2);
+  EXPECT_EQ(F(49), 0);
+  EXPECT_EQ(RecordText(119), ' ');
+}
+
+}  // namespace

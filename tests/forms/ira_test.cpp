@@ -1,0 +1,200 @@
+// The IRA deduction worksheets: the full deduction (not covered by a plan,
+// or modified AGI at most the lower limit), Worksheet 2's reduced deduction
+// rounded up to $10 with its $200 floor, no deduction at the upper limit,
+// both spouses, the spousal IRA, compensation from the summary, and the
+// Form 8606 diagnostic.
+#include <gtest/gtest.h>
+
+#include "forms/current_record.h"
+#include "forms/diagnostics.h"
+#include "forms/pension_screens.h"
+#include "forms/return_summary.h"
+#include "forms_fixture.h"
+#include "platform/headless.h"
+#include "ui/terminal.h"
+
+namespace {
+
+int32_t F(int i) { return RecordAmount(i); }
+
+class IraTest : public FormsTest {
+ protected:
+  // A person's wages and allowed contributions (the spouse's fields are +30).
+  static void Person(int p, int32_t wages, int32_t contributions) {
+    Summary(summary::kWages + p) = wages;
+    RecordAmount(11 + 30 * p) = contributions;
+  }
+  // Modified AGI m: total income m, no other adjustments.
+  static void Compute(int32_t m, char covered, char spousal = ' ', char livedApart = ' ') {
+    Summary(summary::kTotalIncome) = m;
+    RecordText(0) = covered;
+    RecordText(1) = spousal;
+    RecordText(2) = livedApart;
+    IraHandler(3);
+  }
+};
+
+TEST(IraRounding, RoundUpTo) {
+  EXPECT_EQ(RoundUpTo(988, 10), 990);
+  EXPECT_EQ(RoundUpTo(990, 10), 990);
+  EXPECT_EQ(RoundUpTo(1, 10), 10);
+  EXPECT_EQ(RoundUpTo(0, 10), 0);
+}
+
+struct Case {
+  const char* name;
+  int status;
+  char covered, livedApart;
+  int32_t m;
+  int worksheet;
+  int32_t deduction, nondeductible;
+};
+
+TEST_F(IraTest, DeductionOfACoveredWorkerByModifiedAgi) {
+  const Case cases[] = {
+      {"not covered, any income", 1, 'N', ' ', 100000, 1, 2000, 0},
+      {"single at the lower limit", 1, 'Y', ' ', 25000, 1, 2000, 0},
+      {"single inside the range", 1, 'Y', ' ', 30000, 2, 1000, 1000},
+      {"rounded up to $10", 1, 'Y', ' ', 30060, 2, 990, 1010},
+      {"a dollar below the upper limit", 1, 'Y', ' ', 34999, 2, 200, 1800},
+      {"single at the upper limit", 1, 'Y', ' ', 35000, 0, 0, 2000},
+      {"head of household", 4, 'Y', ' ', 27500, 2, 1500, 500},
+      {"widow(er) uses the joint limits", 5, 'Y', ' ', 45000, 2, 1000, 1000},
+      {"separate, lived together", 3, 'Y', 'N', 5000, 2, 1000, 1000},
+      {"separate, lived together, at $10,000", 3, 'Y', 'N', 10000, 0, 0, 2000},
+      {"separate, lived apart", 3, 'Y', 'Y', 20000, 1, 2000, 0},
+      {"separate, lived apart, in the range", 3, 'Y', 'Y', 30000, 2, 1000, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetStatus(c.status);
+    Person(0, 40000, 2000);
+    Compute(c.m, c.covered, ' ', c.livedApart);
+    EXPECT_EQ(F(60), c.m);
+    EXPECT_EQ(F(0), c.worksheet);
+    EXPECT_EQ(SharedText(shared_text::kSocSecCase), char('0' + c.worksheet));
+    EXPECT_EQ(F(8), c.deduction);
+    EXPECT_EQ(F(9), c.nondeductible);
+    EXPECT_EQ(Summary(summary::kIraDeduction), c.deduction);
+    EXPECT_EQ(Summary(summary::kNondeductibleIra), c.nondeductible);
+  }
+}
+
+TEST_F(IraTest, Worksheet2Lines) {
+  Person(0, 40000, 1500);
+  RecordAmount(1) = 1000;  // the two amounts together are limited to $2,000
+  RecordAmount(7) = 300;   // treated as nondeductible
+  Summary(summary::kAdjustmentsLessIra) = 2000;
+  Compute(33000, 'Y');     // m = 31,000
+  EXPECT_EQ(F(2), 2000);
+  EXPECT_EQ(F(17), 35000);
+  EXPECT_EQ(F(18), 33000);
+  EXPECT_EQ(F(19), 2000);
+  EXPECT_EQ(F(20), 31000);
+  EXPECT_EQ(F(21), 4000);
+  EXPECT_EQ(F(22), 800);
+  EXPECT_EQ(F(25), 800);
+  EXPECT_EQ(F(26), 500);
+  EXPECT_EQ(F(27), 1500);
+  EXPECT_EQ(F(6), 800);
+  EXPECT_EQ(F(8), 500);
+  EXPECT_EQ(F(9), 1500);
+}
+
+TEST_F(IraTest, CompensationLimitsTheDeduction) {
+  Summary(summary::kSeLine3) = 10000;
+  Summary(summary::kHalfSeTax) = 707;
+  RecordAmount(11) = 2000;
+  Compute(9293, 'N');
+  EXPECT_EQ(F(3), 9293);
+  RecordAmount(11) = 2000;
+  Summary(summary::kSeLine3) = -5000;  // a loss is no compensation
+  Summary(summary::kHalfSeTax) = 0;
+  Summary(summary::kWages) = 1200;
+  RecordAmount(4) = 300;               // further compensation
+  Compute(1200, 'N');
+  EXPECT_EQ(F(3), 1200);
+  EXPECT_EQ(F(5), 1500);
+  EXPECT_EQ(F(8), 1500);
+  EXPECT_EQ(F(9), 0);
+}
+
+TEST_F(IraTest, BothSpousesOnAJointReturn) {
+  SetStatus(2);
+  Person(0, 30000, 2000);
+  Person(1, 20000, 2000);
+  Compute(45000, 'Y');
+  EXPECT_EQ(F(0), 2);
+  EXPECT_EQ(F(8), 1000);
+  EXPECT_EQ(F(38), 1000);
+  EXPECT_EQ(F(39), 1000);
+  EXPECT_EQ(Summary(summary::kIraDeduction + 1), 1000);
+  EXPECT_EQ(Summary(summary::kNondeductibleIra + 1), 1000);
+}
+
+TEST_F(IraTest, SpousalIraWithTheFullDeduction) {
+  SetStatus(2);
+  Person(0, 30000, 2000);
+  RecordAmount(41) = 2000;
+  Compute(30000, 'N', 'Y');
+  EXPECT_EQ(F(0), 1);
+  EXPECT_EQ(F(32), 2000);
+  EXPECT_EQ(F(40), 250);
+  EXPECT_EQ(F(62), 2250);
+  EXPECT_EQ(F(64), 250);
+  EXPECT_EQ(F(66), 250);
+  EXPECT_EQ(F(67), 250);
+  EXPECT_EQ(Summary(summary::kIraDeduction), 2000);
+  EXPECT_EQ(Summary(summary::kIraDeduction + 1), 250);
+  EXPECT_EQ(Summary(summary::kNondeductibleIra + 1), 0);
+}
+
+TEST_F(IraTest, SpousalIraWithAReducedDeduction) {
+  SetStatus(2);
+  Person(0, 30000, 2000);
+  RecordAmount(41) = 2000;
+  Compute(45000, 'Y', 'Y');
+  EXPECT_EQ(F(0), 2);
+  EXPECT_EQ(F(8), 1000);
+  EXPECT_EQ(F(9), 1000);
+  EXPECT_EQ(F(72), 250);
+  EXPECT_EQ(F(73), 250);
+  EXPECT_EQ(F(74), 1130);  // 22.5% of 5,000 = 1,125, rounded up
+  EXPECT_EQ(F(76), 130);
+  EXPECT_EQ(F(78), 130);
+  EXPECT_EQ(F(38), 130);
+  EXPECT_EQ(F(39), 120);
+  // Above the upper limit the spousal amount is all nondeductible.
+  Compute(60000, 'Y', 'Y');
+  EXPECT_EQ(F(0), 0);
+  EXPECT_EQ(F(38), 0);
+  EXPECT_EQ(F(39), 250);
+  EXPECT_EQ(F(74), 0);
+}
+
+TEST_F(IraTest, SpousalAnswerIgnoredUnlessJoint) {
+  Person(0, 30000, 2000);
+  RecordAmount(41) = 2000;
+  Compute(30000, 'N', 'Y');
+  EXPECT_EQ(F(32), 0);
+  EXPECT_EQ(F(38), 0);
+  EXPECT_EQ(Summary(summary::kIraDeduction), 2000);
+  EXPECT_EQ(Summary(summary::kIraDeduction + 1), 0);
+}
+
+TEST_F(IraTest, NondeductibleContributionsNeedForm8606) {
+  plat::headless::Start([] { FAIL() << "no key expected"; });
+  InitScreen();
+  Person(0, 40000, 2000);
+  BeginCollectingDiagnostics();
+  Compute(35000, 'Y');
+  ASSERT_EQ(DiagnosticCount(), 1);
+  EXPECT_EQ(DiagnosticAt(0), kDiagNeed8606);
+  BeginCollectingDiagnostics();
+  PresenceBits() |= presence::kForm8606Taxpayer;
+  Compute(35000, 'Y');
+  EXPECT_EQ(DiagnosticCount(), 0);
+  EndCollectingDiagnostics();
+}
+
+}  // namespace

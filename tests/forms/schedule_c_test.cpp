@@ -1,0 +1,187 @@
+// Schedule C's computation and its per-owner sums: cost of goods sold, the
+// 50% meals limit, the at-risk limit of a loss, statutory employees kept out
+// of self-employment tax, the spouse's business, the sums kept exact while
+// the business is edited, and the Form 8829 of the same letter on line 30.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "forms/return_operations.h"
+#include "forms/schedule_cf_screens.h"
+#include "forms_fixture.h"
+#include "screens/record_state.h"
+
+namespace {
+
+class ScheduleCTest : public FileFormsTest {
+ protected:
+  void SetUp() override {
+    FileFormsTest::SetUp();
+    FormatKey(g_recordKey, "C010 A");
+  }
+  static int32_t& F(int n) { return RecordAmount(n); }
+  static int32_t S(int n) { return Summary(n); }
+  // Reads the business the way the record screen does: GetRec, modes 2, 3.
+  static void Open(const char* key) {
+    FormatKey(g_recordKey, key);
+    GetRec(&g_screenRecord, g_recordKey);
+    ScheduleCHandler(2);
+    ScheduleCHandler(3);
+  }
+  static void Owner(char code) { RecordText(1) = code; }
+};
+
+TEST_F(ScheduleCTest, ProfitWithCostOfGoodsMealsAndOtherExpenses) {
+  Open("C010 A");
+  F(5) = 120000;  // line 1
+  F(6) = 2000;    // line 2
+  F(10) = 500;    // line 6
+  F(60) = 10000;  // inventory at the beginning
+  F(61) = 40000;  // purchases
+  F(62) = 5000;   // labor
+  F(66) = 12000;  // inventory at the end
+  F(15) = 1000;   // advertising
+  F(33) = 2000;   // travel
+  F(46) = 300;    // meals not subject to the limit
+  F(47) = 1001;   // meals subject to the 50% limit
+  F(70) = 250;    // other expenses
+  F(79) = 50;
+  ScheduleCHandler(3);
+  EXPECT_EQ(F(65), 55000);
+  EXPECT_EQ(F(68), 43000);
+  EXPECT_EQ(F(8), 43000);
+  EXPECT_EQ(F(7), 118000);
+  EXPECT_EQ(F(9), 75000);
+  EXPECT_EQ(F(11), 75500);
+  EXPECT_EQ(F(48), 501);  // 500.5 rounds up
+  EXPECT_EQ(F(34), 800);
+  EXPECT_EQ(F(37), 300);
+  EXPECT_EQ(F(51), 1000 + 2000 + 800 + 300);
+  EXPECT_EQ(F(55), 71400);
+  EXPECT_EQ(F(56), 0);  // no Form 8829 of letter A
+  EXPECT_EQ(F(52), 71400);
+  EXPECT_EQ(F(54), 71400);
+  EXPECT_EQ(S(summary::kSchCGross), 75500);
+  EXPECT_EQ(S(summary::kSchCNet), 71400);
+  EXPECT_EQ(S(summary::kSchCGrossNonStatutory), 75500);
+  EXPECT_EQ(S(summary::kSchCNetNonStatutory), 71400);
+  EXPECT_EQ(S(summary::kStatutoryReceipts), 0);
+  EXPECT_EQ(S(summary::kSchCNet + 1), 0);
+
+  // Computing again replaces the business's part, never adds it twice.
+  F(5) = 100000;
+  ScheduleCHandler(3);
+  ScheduleCHandler(3);
+  EXPECT_EQ(S(summary::kSchCNet), 51400);
+  EXPECT_EQ(S(summary::kSchCGross), 55500);
+}
+
+TEST_F(ScheduleCTest, AtRiskLimitAppliesToLossesOnly) {
+  struct Case {
+    int32_t receipts, expenses, notAtRisk, net, allowed;
+  } cases[] = {
+      {10000, 15000, 2000, -5000, -3000},
+      {10000, 15000, -2000, -5000, -3000},  // the sign of line 32's amount is ignored
+      {10000, 15000, 7000, -5000, 0},       // never turns into a profit
+      {15000, 10000, 2000, 5000, 5000},     // a profit is not changed
+  };
+  for (const Case& c : cases) {
+    Summary(summary::kSchCNet) = 0;
+    Open("C010 A");
+    F(5) = c.receipts;
+    F(17) = c.expenses;
+    F(53) = c.notAtRisk;
+    ScheduleCHandler(3);
+    EXPECT_EQ(F(52), c.net) << c.notAtRisk;
+    EXPECT_EQ(F(54), c.allowed) << c.notAtRisk;
+    EXPECT_EQ(F(91), c.allowed);
+    EXPECT_EQ(S(summary::kSchCNet), c.allowed);
+  }
+}
+
+TEST_F(ScheduleCTest, StatutoryEmployeeReachesNoSelfEmploymentTax) {
+  Open("C010 A");
+  F(5) = 10000;
+  F(18) = 1500;
+  RecordText(14) = 'Y';
+  ScheduleCHandler(3);
+  EXPECT_EQ(S(summary::kStatutoryReceipts), 10000);
+  EXPECT_EQ(F(90), 0);
+  EXPECT_EQ(F(91), 0);
+  EXPECT_EQ(S(summary::kSchCGross), 10000);
+  EXPECT_EQ(S(summary::kSchCNet), 8500);
+  EXPECT_EQ(S(summary::kSchCGrossNonStatutory), 0);
+  EXPECT_EQ(S(summary::kSchCNetNonStatutory), 0);
+
+  // Unchecking the box moves the business back: nothing is left behind.
+  RecordText(14) = ' ';
+  ScheduleCHandler(3);
+  EXPECT_EQ(S(summary::kStatutoryReceipts), 0);
+  EXPECT_EQ(S(summary::kSchCNetNonStatutory), 8500);
+}
+
+TEST_F(ScheduleCTest, SpouseBusinessAndChangeOfOwner) {
+  SetStatus(1);
+  Open("C010 B");
+  Owner('S');
+  F(5) = 20000;
+  ScheduleCHandler(3);
+  EXPECT_EQ(S(summary::kSchCNet + 1), 20000);
+  EXPECT_EQ(S(summary::kSchCNet), 0);
+  EXPECT_EQ(g_spouseOnNonJoint, 1);
+
+  SetStatus(2);
+  Owner('T');
+  ScheduleCHandler(3);
+  EXPECT_EQ(S(summary::kSchCNet), 20000);
+  EXPECT_EQ(S(summary::kSchCNet + 1), 0);
+  EXPECT_EQ(S(summary::kSchCGross + 1), 0);
+  EXPECT_EQ(g_spouseOnNonJoint, 0);
+}
+
+TEST_F(ScheduleCTest, StoredBusinessIsTakenBackWhenReadAndWhenErased) {
+  // The business as the last calculation left it, and its part in the sums.
+  GetRec(&g_screenRecord, "C010 A");
+  F(5) = 30000;
+  ScheduleCHandler(3);
+  PutRec(&g_screenRecord, 1);
+  ASSERT_EQ(S(summary::kSchCNet), 30000);
+
+  Open("C010 A");
+  EXPECT_EQ(S(summary::kSchCNet), 30000);
+  F(5) = 31000;
+  ScheduleCHandler(3);
+  EXPECT_EQ(S(summary::kSchCNet), 31000);
+
+  // Erasing: mode 10, the record erased, then modes 2 and 3 on the empty one.
+  EXPECT_EQ(ScheduleCHandler(10), 1);
+  EraRec(&g_screenRecord);
+  ScheduleCHandler(2);
+  ScheduleCHandler(3);
+  EXPECT_EQ(S(summary::kSchCNet), 0);
+  EXPECT_EQ(S(summary::kSchCGross), 0);
+}
+
+TEST_F(ScheduleCTest, HomeOfficeOfTheSameLetterOnLine30) {
+  GetRec(&g_workRecord2, "8829AB");
+  g_workRecord2.values[29] = 1234;
+  PutRec(&g_workRecord2, 1);
+  Open("C010 A");
+  EXPECT_EQ(F(56), 0);
+  Open("C010 B");
+  F(5) = 5000;
+  ScheduleCHandler(3);
+  EXPECT_EQ(F(56), 1234);
+  EXPECT_EQ(F(55), 5000);
+  EXPECT_EQ(F(52), 3766);
+  EXPECT_EQ(S(summary::kSchCNet), 3766);
+}
+
+TEST_F(ScheduleCTest, ModeZeroNamesInstancesByBusinessName) {
+  EXPECT_EQ(ScheduleCHandler(0), 2);
+  EXPECT_EQ(g_instanceNameIndex, 120);
+  EXPECT_EQ(g_instanceNameLength, 40);
+  EXPECT_STREQ(g_eraseText, "ERASE ALL OF THIS SCHEDULE C");
+}
+
+}  // namespace
