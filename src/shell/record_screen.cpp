@@ -225,6 +225,8 @@ int RecordScreen() {
     g_skippedFields = 0;
     g_fieldCounter = 1;
     g_hintList = nullptr;
+    g_instanceNameIndex = 0;  // a multi-instance handler names its field in mode 0
+    g_instanceNameLength = 0;
     UseDescriptor(&g_screenRecord);
     g_readOnlyFlag = false;
     g_mode0Result = Handler(0);
