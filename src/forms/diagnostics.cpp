@@ -35,3 +35,9 @@ bool CollectingDiagnostics() { return g_collecting; }
 int DiagnosticCount() { return g_count; }
 
 int DiagnosticAt(int i) { return (i >= 0 && i < g_count) ? g_codes[i] : 0; }
+
+bool DiagnosticRaised(int code) {
+  for (int i = 0; i < DiagnosticCount(); ++i)
+    if (DiagnosticAt(i) == code) return true;
+  return false;
+}

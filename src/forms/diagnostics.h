@@ -52,3 +52,4 @@ void EndCollectingDiagnostics();
 bool CollectingDiagnostics();
 int DiagnosticCount();
 int DiagnosticAt(int i);  // 0 outside 0..count-1
+bool DiagnosticRaised(int code);  // the list holds `code`

@@ -30,11 +30,6 @@ class Form2441Test : public FormsTest {
     Form2441Handler(3);
     EndCollectingDiagnostics();
   }
-  static bool Raised(int code) {
-    for (int i = 0; i < DiagnosticCount(); ++i)
-      if (DiagnosticAt(i) == code) return true;
-    return false;
-  }
   // Qualifying persons, the amount paid to the first provider, AGI and the
   // total income, wages of the taxpayer and of the spouse.
   static void Return(int persons, int32_t paid, int32_t agi, int32_t wages, int32_t spouseWages) {
@@ -126,11 +121,11 @@ TEST_F(Form2441Test, TwoChildrenLimitedByTaxThroughTheWorksheet) {
   EXPECT_EQ(F(49), 500);
   EXPECT_EQ(S(summary::kDependentCareCredit), 500);
   EXPECT_EQ(SharedText(shared_text::kCareCreditLimitedByAmt), 'Y');
-  EXPECT_FALSE(Raised(kDiagNeed6251For2441));
+  EXPECT_FALSE(DiagnosticRaised(kDiagNeed6251For2441));
 
   g_screenRecord.onFile = true;  // a form in use and no Form 6251
   Compute();
-  EXPECT_TRUE(Raised(kDiagNeed6251For2441));
+  EXPECT_TRUE(DiagnosticRaised(kDiagNeed6251For2441));
 
   // A tentative minimum tax above the tax takes the whole credit: no marker.
   S(summary::k6251Line24) = 3200;
@@ -164,7 +159,7 @@ TEST_F(Form2441Test, WorksheetByTheExemptionWithoutBusinessSchedules) {
   EXPECT_EQ(F(28), 100);
   EXPECT_EQ(F(30), 380);
   EXPECT_EQ(F(49), 100);
-  EXPECT_TRUE(Raised(kDiagNeed6251For2441));
+  EXPECT_TRUE(DiagnosticRaised(kDiagNeed6251For2441));
 }
 
 TEST_F(Form2441Test, DependentCareBenefitsExcludedUpTo5000) {

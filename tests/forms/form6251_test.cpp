@@ -32,11 +32,6 @@ class Form6251Test : public FormsTest {
     Form6251Handler(3);
     EndCollectingDiagnostics();
   }
-  static bool Raised(int code) {
-    for (int i = 0; i < DiagnosticCount(); ++i)
-      if (DiagnosticAt(i) == code) return true;
-    return false;
-  }
 };
 
 TEST_F(Form6251Test, RateByFilingStatusEachTime) {
@@ -105,7 +100,7 @@ TEST_F(Form6251Test, WithoutTheFormOnlyADiagnostic) {
   Compute();
   EXPECT_EQ(F(28), 41739);
   EXPECT_EQ(S(summary::kAlternativeMinimumTax), 0);
-  EXPECT_TRUE(Raised(kDiagMayNeed6251));
+  EXPECT_TRUE(DiagnosticRaised(kDiagMayNeed6251));
   EXPECT_EQ(PresenceBits(), presence::kScheduleDShortTerm);
 
   F(10) = 0;  // no tax: no diagnostic either
@@ -191,10 +186,10 @@ TEST_F(Form6251Test, ChildWithForm8615Tax) {
   S(summary::kLine35) = 5000;
   S(summary::kForm8615Tax) = 400;
   Compute();
-  EXPECT_TRUE(Raised(kDiag6251NotForChildren));
+  EXPECT_TRUE(DiagnosticRaised(kDiag6251NotForChildren));
   S(summary::kLine35) = -100;
   Compute();
-  EXPECT_FALSE(Raised(kDiag6251NotForChildren));
+  EXPECT_FALSE(DiagnosticRaised(kDiag6251NotForChildren));
 }
 
 TEST_F(Form6251Test, HandlerModes) {

@@ -35,11 +35,6 @@ class Form8615Test : public FormsTest {
     Form8615Handler(3);
     EndCollectingDiagnostics();
   }
-  static bool Raised(int code) {
-    for (int i = 0; i < DiagnosticCount(); ++i)
-      if (DiagnosticAt(i) == code) return true;
-    return false;
-  }
   // A child with only investment income: total income and taxable income.
   static void Child(int32_t investment, int32_t taxable) {
     S(summary::kTotalIncome) = investment;
@@ -152,14 +147,14 @@ TEST_F(Form8615Test, SmallInvestmentIncomeGivesNoTax) {
   EXPECT_EQ(F(24), 0);
   EXPECT_EQ(F(69), 0);
   EXPECT_EQ(S(summary::kForm8615Tax), 0);
-  EXPECT_TRUE(Raised(kDiag8615NeedsSingle));
+  EXPECT_TRUE(DiagnosticRaised(kDiag8615NeedsSingle));
 }
 
 TEST_F(Form8615Test, MissingParentStatusAndNoRecord) {
   Child(3000, 2000);
   Compute();
-  EXPECT_TRUE(Raised(kDiag8615NeedsParentStatus));
-  EXPECT_FALSE(Raised(kDiag8615NeedsSingle));
+  EXPECT_TRUE(DiagnosticRaised(kDiag8615NeedsParentStatus));
+  EXPECT_FALSE(DiagnosticRaised(kDiag8615NeedsSingle));
 
   // Neither on file nor changed: nothing is computed, the tax is 0.
   ClearRecord(&g_screenRecord);

@@ -33,11 +33,6 @@ class ScheduleATest : public FormsTest {
     ScheduleAHandler(3);
     EndCollectingDiagnostics();
   }
-  static bool Raised(int code) {
-    for (int i = 0; i < DiagnosticCount(); ++i)
-      if (DiagnosticAt(i) == code) return true;
-    return false;
-  }
   static void Gift(int row, int kind, int limit, int amount) {
     F(70 + row - 1) = kind;
     F(76 + row - 1) = limit;
@@ -104,8 +99,8 @@ TEST_F(ScheduleATest, ContributionLimitsRunAcrossClasses) {
   EXPECT_EQ(F(24), 5000);
   EXPECT_EQ(F(32), 5000);
   EXPECT_EQ(F(27), 2000);
-  EXPECT_TRUE(Raised(kDiagContributionsLimited));
-  EXPECT_FALSE(Raised(kDiagNonCashOver500));
+  EXPECT_TRUE(DiagnosticRaised(kDiagContributionsLimited));
+  EXPECT_FALSE(DiagnosticRaised(kDiagNonCashOver500));
 }
 
 TEST_F(ScheduleATest, ContributionRowsAreNormalisedAndSortedByKind) {
@@ -124,18 +119,18 @@ TEST_F(ScheduleATest, ContributionRowsAreNormalisedAndSortedByKind) {
   EXPECT_EQ(F(26), 400);
   EXPECT_EQ(F(32), 1200);
   EXPECT_EQ(F(27), 0);
-  EXPECT_FALSE(Raised(kDiagContributionsLimited));
-  EXPECT_TRUE(Raised(kDiagNonCashOver500));
+  EXPECT_FALSE(DiagnosticRaised(kDiagContributionsLimited));
+  EXPECT_TRUE(DiagnosticRaised(kDiagNonCashOver500));
 }
 
 TEST_F(ScheduleATest, NonCashWarningAboveFiveHundredOnly) {
   S(summary::kAgi) = 50000;
   Gift(1, 2, 50, 500);
   Compute();
-  EXPECT_FALSE(Raised(kDiagNonCashOver500));
+  EXPECT_FALSE(DiagnosticRaised(kDiagNonCashOver500));
   Gift(1, 2, 50, 501);
   Compute();
-  EXPECT_TRUE(Raised(kDiagNonCashOver500));
+  EXPECT_TRUE(DiagnosticRaised(kDiagNonCashOver500));
   // Outside the complete calculation nothing is collected.
   BeginCollectingDiagnostics();
   EndCollectingDiagnostics();

@@ -33,11 +33,6 @@ class ScheduleRTest : public FormsTest {
     ScheduleRHandler(3);
     EndCollectingDiagnostics();
   }
-  static bool Raised(int code) {
-    for (int i = 0; i < DiagnosticCount(); ++i)
-      if (DiagnosticAt(i) == code) return true;
-    return false;
-  }
 };
 
 TEST_F(ScheduleRTest, SingleOver65WithNontaxableSocialSecurity) {
@@ -156,15 +151,15 @@ TEST_F(ScheduleRTest, LimitWorksheetWithBusinessSchedules) {
   EXPECT_EQ(F(16), 600);
   EXPECT_EQ(S(summary::kElderlyCredit), 600);
   EXPECT_EQ(SharedText(shared_text::kElderlyCreditLimitedByAmt), 'Y');
-  EXPECT_FALSE(Raised(kDiagNeed6251ForScheduleR));  // the record is not on file
+  EXPECT_FALSE(DiagnosticRaised(kDiagNeed6251ForScheduleR));  // the record is not on file
 
   // The record is in use and Form 6251 is missing: the diagnostic.
   g_screenRecord.changed = true;
   Compute();
-  EXPECT_TRUE(Raised(kDiagNeed6251ForScheduleR));
+  EXPECT_TRUE(DiagnosticRaised(kDiagNeed6251ForScheduleR));
   PresenceBits() |= presence::kForm6251;
   Compute();
-  EXPECT_FALSE(Raised(kDiagNeed6251ForScheduleR));
+  EXPECT_FALSE(DiagnosticRaised(kDiagNeed6251ForScheduleR));
 
   // The Form 2441 credit uses up the tax: no credit, no marker.
   S(summary::kDependentCareCredit) = 700;

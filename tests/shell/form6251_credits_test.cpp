@@ -23,11 +23,6 @@ class CreditsAmtTest : public ReturnFixture {
       if (row.find(text) != std::string::npos) return true;
     return false;
   }
-  static bool Raised(int code) {
-    for (int i = 0; i < DiagnosticCount(); ++i)
-      if (DiagnosticAt(i) == code) return true;
-    return false;
-  }
 };
 
 TEST_F(CreditsAmtTest, ScheduleRTypedAndShown) {
@@ -98,7 +93,7 @@ TEST_F(CreditsAmtReturnTest, SingleParentWithTwoChildrenInDayCare) {
   ASSERT_TRUE(Run("2441", "Little Ones Care<Enter><Enter><Enter>5000<Enter><Enter><Enter><Enter>"
                           "<Enter><Enter><Enter><Enter><Enter>2<Enter><PgDn>"));
   Calculate();
-  EXPECT_FALSE(Raised(kDiagNeed6251For2441));
+  EXPECT_FALSE(DiagnosticRaised(kDiagNeed6251For2441));
   // AGI 30,000 less 3,900 and three exemptions of 2,500: 18,600; the tax
   // table's 18,600-18,650 row is 2,794. Credit: 20% of 4,800.
   EXPECT_EQ(B(f1040b::kTaxableIncome), 18600);
@@ -122,7 +117,7 @@ TEST_F(CreditsAmtReturnTest, AlternativeMinimumTaxOnIncentiveStockOptions) {
   EXPECT_EQ(Stored("6251A", 24), 59675);
   EXPECT_EQ(Stored("6251A", 28), 41583);
   EXPECT_EQ(B(f1040b::kAmt), 41583);
-  EXPECT_FALSE(Raised(kDiagMayNeed6251));
+  EXPECT_FALSE(DiagnosticRaised(kDiagMayNeed6251));
 }
 
 TEST_F(CreditsAmtReturnTest, WithoutForm6251TheTaxIsOnlyDiagnosed) {
@@ -140,13 +135,13 @@ TEST_F(CreditsAmtReturnTest, WithoutForm6251TheTaxIsOnlyDiagnosed) {
   // Form 6251 would add back the taxes: 200,000 less an exemption of 11,875
   // at 28% less 3,500 is 49,175, so 8,753 of minimum tax; not on file, it is
   // only diagnosed.
-  EXPECT_TRUE(Raised(kDiagMayNeed6251));
+  EXPECT_TRUE(DiagnosticRaised(kDiagMayNeed6251));
   EXPECT_EQ(B(f1040b::kAmt), 0);
   EXPECT_FALSE(OnFile("6251A"));
 
   ASSERT_TRUE(Run("6251", "0<Enter><PgDn>"));  // the form is filled in
   Calculate();
-  EXPECT_FALSE(Raised(kDiagMayNeed6251));
+  EXPECT_FALSE(DiagnosticRaised(kDiagMayNeed6251));
   EXPECT_EQ(Stored("6251A", 21), 200000);
   EXPECT_EQ(Stored("6251A", 22), 11875);
   EXPECT_EQ(Stored("6251A", 24), 49175);
@@ -171,9 +166,9 @@ TEST_F(CreditsAmtReturnTest, ChildsInterestTaxedAtTheParentsRate) {
   EXPECT_EQ(Stored("8615A", 69), 575);
   EXPECT_EQ(B(f1040b::kForm8615Tax), 575);
   EXPECT_EQ(B(f1040b::kTax), 575);
-  EXPECT_FALSE(Raised(kDiag8615NeedsSingle));
-  EXPECT_FALSE(Raised(kDiag8615NeedsParentStatus));
-  EXPECT_TRUE(Raised(kDiag6251NotForChildren));
+  EXPECT_FALSE(DiagnosticRaised(kDiag8615NeedsSingle));
+  EXPECT_FALSE(DiagnosticRaised(kDiag8615NeedsParentStatus));
+  EXPECT_TRUE(DiagnosticRaised(kDiag6251NotForChildren));
 }
 
 TEST_F(CreditsAmtReturnTest, ElderlyCreditOfASingleTaxpayerOver65) {
@@ -188,7 +183,7 @@ TEST_F(CreditsAmtReturnTest, ElderlyCreditOfASingleTaxpayerOver65) {
   EXPECT_EQ(Stored("R010", 14), 638);
   EXPECT_EQ(B(f1040b::kElderlyCredit), 638);
   EXPECT_EQ(B(f1040b::kLine46), 0);
-  EXPECT_FALSE(Raised(kDiagNeed6251ForScheduleR));
+  EXPECT_FALSE(DiagnosticRaised(kDiagNeed6251ForScheduleR));
 }
 
 }  // namespace

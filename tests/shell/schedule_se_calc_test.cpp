@@ -18,11 +18,6 @@ class SeCalcTest : public ReturnFixture {
     for (const char* id : {"W2", "W2T", "4137", "SE", "WP", "E", "WS", "WI"})
       SetHandler(id, g_pristineScreens.rows[Index(id)].handler);
   }
-  static bool Raised(int code) {
-    for (int i = 0; i < DiagnosticCount(); ++i)
-      if (DiagnosticAt(i) == code) return true;
-    return false;
-  }
 };
 
 TEST_F(SeCalcTest, JointReturnWithBusinessTipsPensionBenefitsAndIras) {
@@ -70,7 +65,7 @@ TEST_F(SeCalcTest, JointReturnWithBusinessTipsPensionBenefitsAndIras) {
   EXPECT_EQ(Summary(summary::kIraDeduction), 0);
   EXPECT_EQ(Summary(summary::kNondeductibleIra), 2000);
   EXPECT_EQ(Summary(summary::kNondeductibleIra + 1), 2000);
-  EXPECT_TRUE(Raised(kDiagNeed8606));
+  EXPECT_TRUE(DiagnosticRaised(kDiagNeed8606));
   EXPECT_EQ(Summary(summary::kAgi), 148800 - 209);
 }
 
