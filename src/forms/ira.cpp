@@ -256,7 +256,7 @@ void ComputeIra() {
   if (c.value == 0) NoDeduction(c);
 
   F(kCase) = c.value;
-  SharedText(shared_text::kSocSecCase) = char('0' + c.value);
+  SharedText(shared_text::kIraWorksheetCase) = char('0' + c.value);
   Summary(summary::kIraDeduction) = F(kDeduction);
   Summary(summary::kIraDeduction + 1) = F(kSpouse + kDeduction);
   Summary(summary::kNondeductibleIra) = F(kNondeductible);

@@ -72,7 +72,7 @@ TEST_F(IraTest, DeductionOfACoveredWorkerByModifiedAgi) {
     Compute(c.m, c.covered, ' ', c.livedApart);
     EXPECT_EQ(F(60), c.m);
     EXPECT_EQ(F(0), c.worksheet);
-    EXPECT_EQ(SharedText(shared_text::kSocSecCase), char('0' + c.worksheet));
+    EXPECT_EQ(SharedText(shared_text::kIraWorksheetCase), char('0' + c.worksheet));
     EXPECT_EQ(F(8), c.deduction);
     EXPECT_EQ(F(9), c.nondeductible);
     EXPECT_EQ(Summary(summary::kIraDeduction), c.deduction);

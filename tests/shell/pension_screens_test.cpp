@@ -63,7 +63,7 @@ TEST_F(WorksheetScreensTest, CoveredWorkerGetsTheReducedDeduction) {
   EXPECT_EQ(Amount(59, 21), "990");
   EXPECT_EQ(Amount(59, 22), "1,010");
   EXPECT_EQ(Summary(summary::kIraDeduction), 990);
-  EXPECT_EQ(SharedText(shared_text::kSocSecCase), '2');
+  EXPECT_EQ(SharedText(shared_text::kIraWorksheetCase), '2');
   EXPECT_FALSE(Run("WI2", ""));
   EXPECT_EQ(Amount(59, 9), "35,000");
   EXPECT_EQ(Amount(59, 13), "4,940");

@@ -84,7 +84,7 @@ TEST_F(SeCalcTest, SingleWorkerWithHalfTaxableBenefitsAndAReducedIra) {
   EXPECT_EQ(Summary(summary::kIraDeduction), 400);
   EXPECT_EQ(Summary(summary::kNondeductibleIra), 1600);
   EXPECT_EQ(Summary(summary::kAgi), 32600);
-  EXPECT_EQ(SharedText(shared_text::kSocSecCase), '2');
+  EXPECT_EQ(SharedText(shared_text::kIraWorksheetCase), '2');
   EXPECT_FALSE(OnFile("S010 T"));
   EXPECT_FALSE(OnFile("4137AT"));
   // A second calculation changes nothing.
