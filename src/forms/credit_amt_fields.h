@@ -6,12 +6,6 @@
 
 namespace credit_fields {
 
-constexpr FieldDecl Entered(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Computed(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 constexpr FieldDecl Whole(const char* name, int index, int length, bool entered = false,
                           int check = 0) {
   return {.name = name, .kind = kKindWholeAmount, .index = index, .length = length,

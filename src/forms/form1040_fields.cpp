@@ -19,7 +19,6 @@ namespace v = f1040v;
 constexpr FieldDecl Amount(const char* name, int index, bool entered = false) {
   return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = entered};
 }
-constexpr FieldDecl Entered(const char* name, int index) { return Amount(name, index, true); }
 // A count (boxes, exemptions), four digits.
 constexpr FieldDecl Count(const char* name, int index, bool entered = false) {
   return {.name = name, .kind = kKindAmount, .index = index, .length = 4, .enterable = entered};

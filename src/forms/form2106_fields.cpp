@@ -8,12 +8,6 @@ namespace {
 
 constexpr FieldDecl kInstance = {.name = "taxpayer or spouse", .kind = kKindText, .index = 1,
                                  .length = 1, .upper = true};
-constexpr FieldDecl In(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Out(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 constexpr FieldDecl Miles(const char* name, int index, bool entered) {
   return {.name = name, .kind = kKindWholeAmount, .index = index, .length = 9,
           .enterable = entered};
@@ -31,25 +25,25 @@ constexpr FieldDecl YesNo(const char* name, int position) {
 constexpr FieldDecl k2106Fields[] = {
     kInstance,
     {.name = "occupation", .kind = kKindText, .index = 141, .length = 20, .enterable = true},
-    Out("1 vehicle expense", 1),
-    In("2 parking and transportation", 2),
-    In("3 travel", 3),
-    In("4 other business expenses", 4),
-    In("5 meals and entertainment", 5),
-    Out("6 total column A", 7),
-    Out("6 total column B", 6),
+    Computed("1 vehicle expense", 1),
+    Entered("2 parking and transportation", 2),
+    Entered("3 travel", 3),
+    Entered("4 other business expenses", 4),
+    Entered("5 meals and entertainment", 5),
+    Computed("6 total column A", 7),
+    Computed("6 total column B", 6),
 };
 
 constexpr FieldDecl k2106BFields[] = {
     kInstance,
-    In("7 reimbursements column A", 13),
-    In("7 reimbursements column B", 16),
-    Out("8 column A", 23),
-    Out("8 column B", 25),
-    Out("excess reimbursement", 22),
-    Out("9 column A", 23),
-    Out("9 column B", 27),
-    Out("10 total", 29),
+    Entered("7 reimbursements column A", 13),
+    Entered("7 reimbursements column B", 16),
+    Computed("8 column A", 23),
+    Computed("8 column B", 25),
+    Computed("excess reimbursement", 22),
+    Computed("9 column A", 23),
+    Computed("9 column B", 27),
+    Computed("10 total", 29),
     YesNo("qualified performing artist", 3),
     YesNo("impairment-related work expenses", 4),
 };
@@ -75,33 +69,33 @@ constexpr FieldDecl k2106CFields[] = {
 constexpr FieldDecl k2106DFields[] = {
     kInstance,
     YesNo("a actual expenses", 17),   YesNo("b actual expenses", 18),
-    Out("22 standard mileage", 17),
-    In("23a gasoline, oil, repairs", 61), In("23b gasoline, oil, repairs", 71),
-    In("24a vehicle rentals a", 62),      In("24a vehicle rentals b", 72),
-    In("24b inclusion amount a", 63),     In("24b inclusion amount b", 73),
-    Out("24c a", 68),                     Out("24c b", 78),
-    In("25a employer vehicle", 69),       In("25b employer vehicle", 79),
-    Out("26a", 64),                       Out("26b", 74),
-    Out("27a", 65),                       Out("27b", 75),
-    Out("28a depreciation", 66),          Out("28b depreciation", 76),
-    Out("29a", 67),                       Out("29b", 77),
+    Computed("22 standard mileage", 17),
+    Entered("23a gasoline, oil, repairs", 61), Entered("23b gasoline, oil, repairs", 71),
+    Entered("24a vehicle rentals a", 62),      Entered("24a vehicle rentals b", 72),
+    Entered("24b inclusion amount a", 63),     Entered("24b inclusion amount b", 73),
+    Computed("24c a", 68),                     Computed("24c b", 78),
+    Entered("25a employer vehicle", 69),       Entered("25b employer vehicle", 79),
+    Computed("26a", 64),                       Computed("26b", 74),
+    Computed("27a", 65),                       Computed("27b", 75),
+    Computed("28a depreciation", 66),          Computed("28b depreciation", 76),
+    Computed("29a", 67),                       Computed("29b", 77),
 };
 
 constexpr FieldDecl k2106EFields[] = {
     kInstance,
-    In("30a basis", 80),                  In("30b basis", 90),
-    In("31a section 179", 81),            In("31b section 179", 91),
-    Out("32a", 82),                       Out("32b", 92),
+    Entered("30a basis", 80),                  Entered("30b basis", 90),
+    Entered("31a section 179", 81),            Entered("31b section 179", 91),
+    Computed("32a", 82),                       Computed("32b", 92),
     {.name = "33a method", .kind = kKindText, .index = 81, .length = 6, .enterable = true,
      .upper = true},
     {.name = "33b method", .kind = kKindText, .index = 91, .length = 6, .enterable = true,
      .upper = true},
     Percent("33a percentage", 83, true),  Percent("33b percentage", 93, true),
-    Out("34a", 84),                       Out("34b", 94),
-    Out("35a", 85),                       Out("35b", 95),
-    In("36a limit", 86),                  In("36b limit", 96),
-    Out("37a", 87),                       Out("37b", 97),
-    Out("38a", 89),                       Out("38b", 99),
+    Computed("34a", 84),                       Computed("34b", 94),
+    Computed("35a", 85),                       Computed("35b", 95),
+    Entered("36a limit", 86),                  Entered("36b limit", 96),
+    Computed("37a", 87),                       Computed("37b", 97),
+    Computed("38a", 89),                       Computed("38b", 99),
 };
 
 }  // namespace

@@ -63,12 +63,6 @@ void Compute2119() {
   }
 }
 
-constexpr FieldDecl In(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Out(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 constexpr FieldDecl YesNo(const char* name, int position) {
   return {.name = name, .kind = kKindYesNo, .index = position + 1, .length = 1,
           .enterable = true};
@@ -86,11 +80,11 @@ constexpr FieldDecl k2119Fields[] = {
     Date("1 date sold", 20),
     YesNo("2 new home bought", kBoughtText),
     YesNo("3 rented or business use", 1),
-    In("4 selling price", 8),
-    In("5 expense of sale", 9),
-    Out("6 amount realized", 10),
-    In("7 adjusted basis", 11),
-    Out("8 gain on sale", 12),
+    Entered("4 selling price", 8),
+    Entered("5 expense of sale", 9),
+    Computed("6 amount realized", 10),
+    Entered("7 adjusted basis", 11),
+    Computed("8 gain on sale", 12),
     YesNo("9 plan to replace", kPlanText),
     YesNo("gain is short-term", kShortTermText),
     YesNo("gain not carried", kNotCarriedText),
@@ -102,20 +96,20 @@ constexpr FieldDecl k2119BFields[] = {
     YesNo("11 owned and used 3 years", 4),
     Who("12 owner at sale", 5),
     {.name = "13 spouse's SSN", .kind = kKindText, .index = 37, .length = 11, .enterable = true},
-    Out("14 exclusion", 13),
+    Computed("14 exclusion", 13),
 };
 
 constexpr FieldDecl k2119CFields[] = {
-    Out("15 gain after exclusion", 14),
-    In("16 fixing-up expenses", 15),
-    Out("17", 18),
-    Out("18 adjusted sales price", 16),
+    Computed("15 gain after exclusion", 14),
+    Entered("16 fixing-up expenses", 15),
+    Computed("17", 18),
+    Computed("18 adjusted sales price", 16),
     Date("19a date moved in", 28),
-    In("19b cost of new home", 17),
-    Out("20", 19),
-    Out("21 taxable gain", 20),
-    Out("22 postponed gain", 21),
-    Out("23 basis of new home", 22),
+    Entered("19b cost of new home", 17),
+    Computed("20", 19),
+    Computed("21 taxable gain", 20),
+    Computed("22 postponed gain", 21),
+    Computed("23 basis of new home", 22),
 };
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace f = f2210;
 constexpr FieldDecl Amount(const char* name, int index, bool entered = false) {
   return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = entered};
 }
-constexpr FieldDecl Entered(const char* name, int index) { return Amount(name, index, true); }
 // An amount of one installment column (a)..(d).
 constexpr FieldDecl Column(const char* name, int index, bool entered = false) {
   return {.name = name, .kind = kKindAmount, .index = index, .length = 8, .enterable = entered};

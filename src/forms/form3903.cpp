@@ -26,23 +26,17 @@ constexpr FieldDecl Distance(const char* name, int index, bool entered) {
   return {.name = name, .kind = kKindWholeAmount, .index = index, .length = 6,
           .enterable = entered};
 }
-constexpr FieldDecl In(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Out(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 
 constexpr FieldDecl k3903Fields[] = {
     Distance("1 miles to new workplace", 1, true),
     Distance("2 miles to old workplace", 2, true),
     Distance("3 difference", 3, false),
-    In("4 transportation and storage", 4),
-    In("5 travel and lodging", 5),
-    Out("6 total", 6),
-    In("7 reimbursements", 7),
-    Out("reimbursements above expenses", 20),
-    Out("8 deduction", 8),
+    Entered("4 transportation and storage", 4),
+    Entered("5 travel and lodging", 5),
+    Computed("6 total", 6),
+    Entered("7 reimbursements", 7),
+    Computed("reimbursements above expenses", 20),
+    Computed("8 deduction", 8),
 };
 
 }  // namespace

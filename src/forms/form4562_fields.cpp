@@ -10,12 +10,6 @@ namespace {
 
 constexpr FieldDecl kLetter = {.name = "form letter", .kind = kKindText, .index = 1, .length = 1,
                                .upper = true};
-constexpr FieldDecl In(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Out(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 // An entered text of `length` characters at text position `position`.
 constexpr FieldDecl Text(const char* name, int position, int length, bool upper = true) {
   return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
@@ -32,21 +26,21 @@ constexpr FieldDecl YesNo(const char* name, int position) {
 constexpr FieldDecl k4562Fields[] = {
     kLetter,
     Text("business or activity", 10, 70, false),
-    Out("1 maximum", 70),
-    In("2 total cost", 71),
-    Out("3 threshold", 72),
-    Out("4 reduction", 73),
-    Out("5 dollar limitation", 74),
-    Text("6 description 1", 80, 36, false), In("6 cost 1", 1), In("6 elected cost 1", 3),
-    Text("6 description 2", 120, 36, false), In("6 cost 2", 2), In("6 elected cost 2", 4),
-    Out("7 listed property", 75),
-    Out("8 total elected cost", 82),
-    Out("9 tentative deduction", 76),
-    In("10 carryover from 1994", 78),
-    In("11 business income", 81),
-    Out("11 income limitation", 77),
-    Out("12 section 179 deduction", 79),
-    Out("13 carryover to 1996", 80),
+    Computed("1 maximum", 70),
+    Entered("2 total cost", 71),
+    Computed("3 threshold", 72),
+    Computed("4 reduction", 73),
+    Computed("5 dollar limitation", 74),
+    Text("6 description 1", 80, 36, false), Entered("6 cost 1", 1), Entered("6 elected cost 1", 3),
+    Text("6 description 2", 120, 36, false), Entered("6 cost 2", 2), Entered("6 elected cost 2", 4),
+    Computed("7 listed property", 75),
+    Computed("8 total elected cost", 82),
+    Computed("9 tentative deduction", 76),
+    Entered("10 carryover from 1994", 78),
+    Entered("11 business income", 81),
+    Computed("11 income limitation", 77),
+    Computed("12 section 179 deduction", 79),
+    Computed("13 carryover to 1996", 80),
 };
 
 // Part II: thirteen rows (14a-f, 14g twice, 14h twice, 15a-c). Each row's
@@ -72,11 +66,11 @@ constexpr PartIIDecls MakePartII() {
     const int base = 160 + 20 * r;
     const RowTexts t = kRowTexts[r];
     if (t == kMonthYearFixed) p.d[i++] = Text("month and year", base + 13, 5);
-    p.d[i++] = In("basis", kBasis[r]);
+    p.d[i++] = Entered("basis", kBasis[r]);
     if (t == kPeriodConvMethod || t == kPeriodConv) p.d[i++] = Text("recovery period", base, 5);
     if (t != kMonthYearFixed) p.d[i++] = Text("convention", base + 5, 3);
     if (t == kPeriodConvMethod) p.d[i++] = Text("method", base + 8, 5);
-    p.d[i++] = In("deduction", kDeduction[r]);
+    p.d[i++] = Entered("deduction", kDeduction[r]);
   }
   return p;
 }
@@ -84,12 +78,12 @@ constexpr PartIIDecls kPartII = MakePartII();
 
 constexpr FieldDecl k4562CFields[] = {
     kLetter,
-    In("16 GDS and ADS before 1995", 34),
-    In("17 section 168(f)(1)", 35),
-    In("18 ACRS and other", 36),
-    Out("19 listed property", 33),
-    Out("20 total", 43),
-    In("21 section 263A", 44),
+    Entered("16 GDS and ADS before 1995", 34),
+    Entered("17 section 168(f)(1)", 35),
+    Entered("18 ACRS and other", 36),
+    Computed("19 listed property", 33),
+    Computed("20 total", 43),
+    Entered("21 section 263A", 44),
 };
 
 // Part V Section A: six rows; row r's texts start at 10 + 40 * r.
@@ -107,15 +101,15 @@ constexpr ListedDecls MakeListed() {
     l.d[i++] = Text("type of property", base, 10, false);
     l.d[i++] = Date("date placed in service", base + 10);
     l.d[i++] = Text("business use", base + 18, 4);
-    l.d[i++] = In("cost", r);
-    l.d[i++] = In("basis", 10 + r);
+    l.d[i++] = Entered("cost", r);
+    l.d[i++] = Entered("basis", 10 + r);
     l.d[i++] = Text("recovery period", base + 22, 4);
     l.d[i++] = Text("method and convention", base + 26, 5);
-    l.d[i++] = In("depreciation", 20 + r);
-    if (r < 3) l.d[i++] = In("elected section 179 cost", 30 + r);
+    l.d[i++] = Entered("depreciation", 20 + r);
+    if (r < 3) l.d[i++] = Entered("elected section 179 cost", 30 + r);
   }
-  l.d[i++] = Out("25 total depreciation", 40);
-  l.d[i++] = Out("26 total elected cost", 41);
+  l.d[i++] = Computed("25 total depreciation", 40);
+  l.d[i++] = Computed("26 total elected cost", 41);
   return l;
 }
 constexpr ListedDecls kListed = MakeListed();
@@ -143,12 +137,12 @@ constexpr VehicleDecls kVehicles = MakeVehicles();
 constexpr FieldDecl k4562FFields[] = {
     kLetter,
     YesNo("34", 19), YesNo("35", 20), YesNo("36", 21), YesNo("37", 22), YesNo("38", 23),
-    Text("39 description 1", 410, 19, false), Date("39 date 1", 429), In("39 amount 1", 45),
-    Text("39 code section 1", 437, 8), Text("39 period 1", 445, 6), In("39 amortization 1", 47),
-    Text("39 description 2", 452, 19, false), Date("39 date 2", 471), In("39 amount 2", 46),
-    Text("39 code section 2", 479, 8), Text("39 period 2", 487, 6), In("39 amortization 2", 48),
-    In("40 before 1995", 49),
-    Out("41 total", 50),
+    Text("39 description 1", 410, 19, false), Date("39 date 1", 429), Entered("39 amount 1", 45),
+    Text("39 code section 1", 437, 8), Text("39 period 1", 445, 6), Entered("39 amortization 1", 47),
+    Text("39 description 2", 452, 19, false), Date("39 date 2", 471), Entered("39 amount 2", 46),
+    Text("39 code section 2", 479, 8), Text("39 period 2", 487, 6), Entered("39 amortization 2", 48),
+    Entered("40 before 1995", 49),
+    Computed("41 total", 50),
 };
 
 }  // namespace

@@ -40,34 +40,28 @@ void Compute8606() {
   SetPresence(PresenceBits(), p ? presence::kForm8606Spouse : presence::kForm8606Taxpayer);
 }
 
-constexpr FieldDecl In(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Out(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 
 constexpr FieldDecl k8606Fields[] = {
     {.name = "taxpayer or spouse", .kind = kKindText, .index = 1, .length = 1, .upper = true},
-    Out("1 nondeductible contributions", 11),
-    In("2 basis for 1994 and earlier", 12),
-    Out("3", 13),
-    In("4 contributions in 1996", 14),
-    Out("5", 15),
-    In("6 value of all IRAs", 20),
-    In("6 outstanding rollovers", 21),
-    Out("6 total", 22),
-    In("7 distributions received", 40),
-    In("7 rolled over", 41),
-    In("7 other amounts", 44),
-    Out("7", 23),
-    Out("8", 24),
+    Computed("1 nondeductible contributions", 11),
+    Entered("2 basis for 1994 and earlier", 12),
+    Computed("3", 13),
+    Entered("4 contributions in 1996", 14),
+    Computed("5", 15),
+    Entered("6 value of all IRAs", 20),
+    Entered("6 outstanding rollovers", 21),
+    Computed("6 total", 22),
+    Entered("7 distributions received", 40),
+    Entered("7 rolled over", 41),
+    Entered("7 other amounts", 44),
+    Computed("7", 23),
+    Computed("8", 24),
     {.name = "9 basis percentage", .kind = kKindWholeAmount, .index = 25, .length = 4},
-    Out("10 nontaxable distributions", 16),
-    Out("11 basis at year end", 17),
-    Out("12 total basis", 19),
-    Out("13 taxable distributions", 30),
-    Out("total distributions", 42),
+    Computed("10 nontaxable distributions", 16),
+    Computed("11 basis at year end", 17),
+    Computed("12 total basis", 19),
+    Computed("13 taxable distributions", 30),
+    Computed("total distributions", 42),
 };
 
 }  // namespace

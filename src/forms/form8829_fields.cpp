@@ -11,12 +11,6 @@ namespace {
 constexpr int kHundredths = kKindDecimalFirst + 1;
 constexpr int kThousandths = kKindDecimalFirst + 2;
 
-constexpr FieldDecl Entered(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Computed(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 constexpr FieldDecl Count(const char* name, int index, int length, bool enterable) {
   return {.name = name, .kind = kKindWholeAmount, .index = index, .length = length,
           .enterable = enterable};

@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr FieldDecl Entered(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Computed(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 // A text of `length` characters that starts at text position `position`.
 constexpr FieldDecl Text(const char* name, int position, int length) {
   return {.name = name, .kind = kKindText, .index = position + 1, .length = length,

@@ -10,12 +10,6 @@ namespace {
 
 namespace e = sched_e;
 
-constexpr FieldDecl Entered(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
-}
-constexpr FieldDecl Computed(const char* name, int index) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
-}
 constexpr FieldDecl Text(const char* name, int position, int length, bool upper = false) {
   return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
           .enterable = true, .upper = upper};

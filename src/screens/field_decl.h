@@ -39,6 +39,15 @@ struct FieldDecl {
   bool upper = false;
 };
 
+// The amount fields most forms declare: nine digits and a sign cell, typed
+// by the user (Entered) or computed by the handler (Computed).
+constexpr FieldDecl Entered(const char* name, int index) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
+}
+constexpr FieldDecl Computed(const char* name, int index) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
+}
+
 constexpr bool IsNumericKind(int kind) {
   return kind == kKindAmount || (kind >= kKindWholeAmount && kind <= kKindDecimalLast);
 }
