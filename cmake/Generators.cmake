@@ -17,3 +17,4 @@ file(GLOB QFIL_GENERATOR_RULES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.cma
 foreach(rules IN LISTS QFIL_GENERATOR_RULES)
   include(${rules})
 endforeach()
+include(${CMAKE_SOURCE_DIR}/cmake/Layouts.cmake)
