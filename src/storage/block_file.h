@@ -4,9 +4,25 @@
 // is read once at opening and served from the header image afterwards, and
 // every header change is written through at once. Freed blocks form a stack
 // linked through their first two bytes. Every failure is fatal (IoError).
+//
+// Saves are atomic. Changed blocks are held in memory and written together
+// as a new copy of the file that replaces the old one by a rename (returns
+// are small: a copy costs less than a journal's extra flushes), so after a
+// crash, a kill or a full disk the file is the one before the save or the
+// one after it. Every operation that changes the file is one save of its
+// own unless it runs between blkBegin and blkCommit, which make one save of
+// everything in between; a fatal error abandons the save. A file opened for
+// writing holds the writer's advisory lock until it is closed.
 #pragma once
+#include <sys/types.h>
+
+#include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
+
+#include "storage/file_layer.h"
 
 constexpr int kBlockSize = 256;
 constexpr int kBlockPayload = 254;  // bytes covered by the check word
@@ -34,6 +50,16 @@ struct BlockFile {
   uint32_t walkSteps = 0;           // index links followed by the current walk
   bool freeMapBuilt = false;        // free chain checked since opening
   std::vector<uint8_t> freeMap;     // 1 for every block on the free chain
+  bool writable = false;            // opened for writing (locked)
+  FileProblem problem = FileProblem::kNone;  // why the last opening failed
+  std::string path;                 // the whole name opened
+  mode_t mode = 0600;               // kept by every new copy
+  uid_t owner = 0;
+  gid_t group = 0;
+  uint32_t fileBlocks = 0;          // whole blocks in the file on disk
+  int depth = 0;                    // open blkBegin scopes and operations
+  std::map<uint16_t, std::array<uint8_t, 256>> pending;  // changed blocks of the save
+  uint8_t committed[256] = {};      // block 1 as on disk
 };
 
 extern BlockFile g_blockFile;
@@ -45,8 +71,18 @@ inline void Put16(uint8_t* p, uint32_t v) {
 }
 inline uint16_t HeaderField(int offset) { return Get16(g_blockFile.header + offset); }
 
+// Opens for writing (the lock taken; with `create`, a missing file is made).
+// 0 when not opened: g_blockFile.problem tells why (kMissing, kInUse, ...).
 int blkOpen(const char* name, int create);  // 1 open, 0 not
+// Opens for reading only: no lock; any change is a fatal error.
+int blkOpenRead(const char* name);
+// Closes the file; changes not yet committed are dropped.
 void blkClose();
+// One save of everything between them (they nest; the outermost commits).
+void blkBegin();
+void blkCommit();
+// Drops the changes of the save under way (a fatal error ends it).
+void blkAbandon();
 void blkRead(uint16_t n, uint8_t* buffer);
 void blkWrite(uint16_t n, uint8_t* buffer);  // seals buffer's check word
 uint16_t blkAlloc();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "storage/block_file.h"
 #include "storage/io_error.h"
 #include "ui/windows.h"
 
@@ -31,6 +32,8 @@ IoErrorHook SetIoErrorHook(IoErrorHook hook) {
 }
 
 void IoError(const char* format, ...) {
+  // Nothing of a save that failed reaches the file.
+  blkAbandon();
   // The whole text fits an 80-column error box; names are at most 12 characters.
   char text[96];
   int used = std::snprintf(text, sizeof text, "File I/O error ");

@@ -19,6 +19,9 @@ uint8_t* Slot(uint8_t* node, int i) { return node + kFirstEntry + kEntrySize * i
 uint16_t Count(const uint8_t* node) { return Get16(node + 2); }
 uint16_t Link(const uint8_t* node) { return Get16(node); }
 
+void Insert(const uint8_t* given);
+int Delete(uint8_t* entry);
+
 [[noreturn]] void ChainError(uint16_t block) { IoError("1214: Index chain error in record %d", block); }
 
 // Makes block 1 the cursor's block and starts a new walk.
@@ -86,6 +89,21 @@ int keyNext(uint8_t* entry) {
 }
 
 void keyInsert(const uint8_t* given) {
+  blkBegin();
+  Insert(given);
+  blkCommit();
+}
+
+int keyDelete(uint8_t* entry) {
+  blkBegin();
+  int removed = Delete(entry);
+  blkCommit();
+  return removed;
+}
+
+namespace {
+
+void Insert(const uint8_t* given) {
   uint8_t carried[kEntrySize];
   std::memcpy(carried, given, kEntrySize);
   uint8_t* node = StartWalk();
@@ -137,7 +155,7 @@ void keyInsert(const uint8_t* given) {
   }
 }
 
-int keyDelete(uint8_t* entry) {
+int Delete(uint8_t* entry) {
   uint8_t* node = StartWalk();
   uint16_t previous = 0;
   for (;;) {
@@ -173,3 +191,5 @@ int keyDelete(uint8_t* entry) {
     node = Follow(Link(node));
   }
 }
+
+}  // namespace

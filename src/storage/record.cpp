@@ -1,4 +1,5 @@
-// GetRec, PutRec, EraRec and GetSel over the open block file. A sub-record is
+// GetRec, PutRec, EraRec and GetSel over the open block file. PutRec and
+// EraRec are one save each (or part of the save their caller began). A sub-record is
 // key (0-5), sequence character "0", "1", ... (6), SrNext (7-8), 245 stream
 // bytes (9-253, the unused tail 0xEE) and the check word. Reading checks each
 // sub-record's sequence and key, so a chain that loops or strays into another
@@ -170,6 +171,7 @@ void PutRec(RecordDescriptor* d, int force) {
     IoError("1030: P: GetRec() not called before PutRec()");
   }
   if (force == 0 && !d->changed) return;
+  blkBegin();
   d->onFile = true;
   if (d->n > kMaxValues) IoError("1031: P: Num rec too large");
 
@@ -227,6 +229,7 @@ void PutRec(RecordDescriptor* d, int force) {
     blkFree(d->nextp[s]);
     d->nextp[s] = 0;
   }
+  blkCommit();
 }
 
 void EraRec(RecordDescriptor* d) {
@@ -234,11 +237,13 @@ void EraRec(RecordDescriptor* d) {
     IoError("1051: GetRec() not called before EraRec()");
   }
   if (d->nextp[0] != 0) {
+    blkBegin();
     uint8_t entry[kEntrySize] = {};
     std::memcpy(entry, d->key, 6);
     if (keyDelete(entry) == 0) IoError("1052: keyDelete() error EraRec()");
     if (Get16(entry + 6) != d->nextp[0]) IoError("1053: Sr.SrNext!=Nextp[0] in EraRec()");
     for (int s = 0; s < kNextpSlots && d->nextp[s] != 0; ++s) blkFree(d->nextp[s]);
+    blkCommit();
   }
   ClearRecord(d);
 }

@@ -164,6 +164,7 @@ TEST_F(KeyIndexTest, RandomOperationsKeepOrderAndAccountForEveryBlock) {
     char key[7];
     std::snprintf(key, sizeof key, "%05u", static_cast<unsigned>(random() % 400));
     key[5] = static_cast<char>('A' + random() % 3);
+    key[6] = 0;
     // Grow for the first half, shrink for the second.
     bool insert = random() % 100 < (step < 1500 ? 70u : 30u);
     if (insert) {
