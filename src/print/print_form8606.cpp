@@ -1,0 +1,33 @@
+// Print handler of Form 8606, one copy per person. The signature line of a
+// form filed by itself is drawn with underscores on a printer that does not
+// underline; elsewhere the layout underlines the blank line.
+#include <cstdio>
+#include <cstring>
+
+#include "print/print_handlers.h"
+#include "print/print_layout.h"
+#include "print/print_marks.h"
+#include "print/print_state.h"
+#include "storage/record.h"
+
+#if __has_include("print_layouts.h")
+#include "print_layouts.h"
+#define CHECK_SECTIONS(name, count) static_assert(kLayoutSectionCount_##name == (count))
+#else
+#define CHECK_SECTIONS(name, count)
+#endif
+
+namespace {
+constexpr int kSignatureAt = 49, kSignatureLength = 60;
+}  // namespace
+
+void PrintHandler_F8606() {
+  CHECK_SECTIONS(F8606, 1);
+  char key[8];
+  std::snprintf(key, sizeof key, "8606A%c", g_printRun.instance);
+  if (!GetRec(&g_screenRecord, key)) return;
+  SetOwner(0);
+  std::memset(g_printWork.s + kSignatureAt, g_printRun.useUnderline ? ' ' : '_',
+              kSignatureLength);
+  PrintSection(0);
+}
