@@ -26,6 +26,11 @@ struct PrintRunState {
   ControlBytes underlineOn, underlineOff, boldOn, boldOff;
   char instance = ' ';          // the current instance letter
   bool fullReturn = false;      // the run prints the full-return list
+  bool stopped = false;         // see PrintStopped
+  // The sums over every Schedule E property (all instances of "E010") of
+  // their values 1, 2, 10, 21 and 22, added up while the queue is built; the
+  // handler of the copy that carries the totals puts them into W n[0..4].
+  int32_t scheduleETotals[5] = {};
 };
 extern PrintRunState g_printRun;
 
@@ -41,8 +46,10 @@ void WriteScreenLine(const char* text);  // screen only: one line, then scroll
 void PutPrintByte(uint8_t byte);
 void PutPrintText(const char* text);   // bytes up to the zero
 
-// The graphic renderer; until it exists BeginGraphicRun returns false and
-// the engine prints the plain text pages instead.
+// The graphic renderer. GraphicOutputReady tells whether one is built in;
+// until it is, BeginGraphicRun returns false, a normal run prints the plain
+// text pages instead and a graphic run ends with the memory message.
+bool GraphicOutputReady();
 bool BeginGraphicRun(GraphicsKind kind);
 void BeginGraphicPage(int page);
 void RenderGraphicLine(const char* line);

@@ -1,6 +1,7 @@
 // The menu bar's nine titles and their items. A go-to item names a screen by
-// ID; a command item runs a routine. The print commands beep until printing
-// exists.
+// ID; a command item runs a routine.
+#include "print/print_engine.h"
+#include "screens/screen_table.h"
 #include "shell/shell_state.h"
 #include "ui/menu.h"
 #include "ui/terminal.h"
@@ -96,9 +97,18 @@ int QueueKey(const char* which) {
   return 1;
 }
 
-// Printing: until it exists the item beeps.
-int Later(const char*) {
-  Beep();
+// Printing. A run reads forms into the screen's record, so the screen is
+// entered again afterwards.
+int PrintCurrent(const char*) {
+  const ScreenEntry& e = g_screens[g_screenIndex];
+  return PrintCurrentForm(e.id, e.type, g_returnSelected != 0, g_instanceLetter);
+}
+int PrintFull(const char*) { return PrintFullReturn(g_returnSelected != 0); }
+int PrintGraphic(const char*) { return PrintGraphic1040(g_returnSelected != 0); }
+int PrintFileable(const char*) { return PrintFileable1040(g_returnSelected != 0); }
+int PrintIrs(const char*) { return PrintIrs1040(g_returnSelected != 0); }
+int PrintTheManual(const char*) {
+  PrintManual();
   return 0;
 }
 
@@ -173,13 +183,13 @@ MenuItem kWorksh[] = {
     END,
 };
 MenuItem kPrint[] = {
-    ITEM(nullptr, Later, kHelp11, "|Current Form Only      F4"),
-    ITEM(nullptr, Later, kHelp12, "|Full Tax Return"),
-    ITEM(nullptr, Later, kHelp13, "|Graphic Form 1040"),
-    ITEM(nullptr, Later, kHelp14, "Fileable |Non-graphic 1040"),
-    ITEM(nullptr, Later, kHelp15, "|IRS Form 1040"),
+    ITEM(nullptr, PrintCurrent, kHelp11, "|Current Form Only      F4"),
+    ITEM(nullptr, PrintFull, kHelp12, "|Full Tax Return"),
+    ITEM(nullptr, PrintGraphic, kHelp13, "|Graphic Form 1040"),
+    ITEM(nullptr, PrintFileable, kHelp14, "Fileable |Non-graphic 1040"),
+    ITEM(nullptr, PrintIrs, kHelp15, "|IRS Form 1040"),
     ITEM("PRSU", GoTo, kHelp16, "Printer |Setup"),
-    ITEM(nullptr, Later, kHelp1, "Print |Manual"),
+    ITEM(nullptr, PrintTheManual, kHelp1, "Print |Manual"),
     END,
 };
 MenuItem kOther[] = {

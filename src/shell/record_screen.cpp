@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "print/print_engine.h"
 #include "screens/field_engine.h"
 #include "screens/painter.h"
 #include "screens/screen_table.h"
@@ -303,8 +304,15 @@ int RecordScreen() {
           if (EraseRecord()) return 1;
           break;
         case kKeyF4:
-          // No forms print yet: as on a screen without a print list.
-          Beep();
+          if (g_readOnlyFlag || !e.hasPrintList || !ScreenPrintList(e.id)) {
+            Beep();
+            break;
+          }
+          if (LeaveScreen()) {
+            PrintRun(ScreenPrintList(e.id), kPrintNormal, g_instanceLetter);
+            PaintScreen(e.definition->packed);
+            restart = true;
+          }
           break;
         case kKeyPgUp:
           if (g_screenIndex > 0 && LeaveScreen()) {

@@ -2,6 +2,7 @@
 // by its type letter until the user moves away; InfoScreenLoop is the key
 // loop of screens without a record; ExitScreen is the exit screen.
 #include "forms/schedule_ab_screens.h"
+#include "print/print_engine.h"
 #include "screens/painter.h"
 #include "screens/screen_table.h"
 #include "shell/shell_state.h"
@@ -51,8 +52,9 @@ int InfoScreenLoop(int legendFlags) {
     CloseHelpWindow();
     int r = NavigationKey(key);
     if ((legendFlags & kLegendF4) && key == kKeyF4) {
-      // Printing arrives with the print engine; until then F4 is not taken.
-      Beep();
+      const ScreenEntry& e = g_screens[g_screenIndex];
+      // The run puts the screen back as it was, diagnostics and all.
+      if (PrintList list = ScreenPrintList(e.id)) PrintRun(list, kPrintGraphic, ' ');
       continue;
     }
     if (r == 1) return 1;
