@@ -1,48 +1,41 @@
-// Print handlers of the retirement worksheets: the pension and annuity
-// worksheet, the social security benefits worksheet and the IRA deduction
-// worksheets (the front page, then the worksheet of the case used: 1 full
-// deduction, 2 reduced deduction).
+// Print handlers of the worksheets behind Form 1040 lines 21 and 57: the
+// other income statement (only when line 21 refers to it) and the earned
+// income credit worksheet.
+#include <cstring>
+
+#include "forms/wage_screens.h"
 #include "print/print_handlers.h"
 #include "print/print_layout.h"
 #include "print/print_marks.h"
+#include "print/print_state.h"
+#include "print_layouts.h"
 #include "storage/record.h"
 
-#if __has_include("print_layouts.h")
-#include "print_layouts.h"
-#define CHECK_SECTIONS(name, count) static_assert(kLayoutSectionCount_##name == (count))
-#else
-#define CHECK_SECTIONS(name, count)
-#endif
-
 namespace {
-constexpr int kIraCase = 0;
-constexpr int kSeparateMarkAt = 1;  // "D": separate return, lived apart
+
+// Record W030: the children's years of birth (two digits each, from 13) and
+// their two Y/N answers (17 and 19 the first child's, 18 and 20 the
+// second's); value 21 the credit.
+constexpr int kBirthYears = 13, kBirthYearsLength = 4;
+constexpr int kFirstAnswer = 17, kAnswerCount = 4;
+constexpr int kCredit = 21;
+// Work area: the years at 0-3, the answers' marks at 4-7.
+constexpr int kAnswerMarksAt = 4;
+
 }  // namespace
 
-void PrintHandler_PENSION() {
-  CHECK_SECTIONS(PENSION, 1);
-  if (!GetRec(&g_screenRecord, "W040")) return;
-  MarkYES(0, 0);  // columns (a), (b), (c): starting date before 1987
-  MarkYES(3, 1);
-  MarkYES(6, 2);
-  PrintSection(0);
+void PrintHandler_OTHINC() {
+  static_assert(kLayoutSectionCount_OTHINC == 1);
+  if (!GetRec(&g_screenRecord, "W020")) return;
+  if (OtherIncomeHandler(3) == 1) PrintSection(0);
 }
 
-void PrintHandler_SOCSEC() {
-  CHECK_SECTIONS(SOCSEC, 1);
-  if (!GetRec(&g_screenRecord, "W050")) return;
-  g_printWork.s[0] = g_screenRecord.text[kSeparateMarkAt];
+void PrintHandler_EICW() {
+  static_assert(kLayoutSectionCount_EICW == 1);
+  RecordDescriptor& f = g_screenRecord;
+  if (!GetRec(&f, "W030")) return;
+  if (g_printRun.fullReturn && f.values[kCredit] <= 0) return;
+  std::memcpy(g_printWork.s, f.text + kBirthYears, kBirthYearsLength);
+  for (int i = 0; i < kAnswerCount; ++i) MarkX(kAnswerMarksAt + i, kFirstAnswer + i);
   PrintSection(0);
-}
-
-void PrintHandler_IRA() {
-  CHECK_SECTIONS(IRA, 3);
-  if (!GetRec(&g_screenRecord, "W060")) return;
-  MarkYES(0, 0);  // covered by a plan
-  MarkYES(3, 1);  // spousal IRA
-  MarkYES(6, 2);  // separate return, lived apart
-  PrintSection(0);
-  const int32_t worksheet = g_screenRecord.values[kIraCase];
-  if (worksheet == 1) PrintSection(1);
-  if (worksheet == 2) PrintSection(2);
 }
