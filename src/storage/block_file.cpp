@@ -156,7 +156,7 @@ int Open(const char* name, bool write, bool create) {
   int fd = -1;
   for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
     fd = filOpen(name, write ? FileAccess::kWrite : FileAccess::kRead, &st, &F.problem);
-    if (fd >= 0 || F.problem != FileProblem::kMissing || !create) continue;
+    if (fd >= 0 || F.problem != FileProblem::kMissing || !create) break;
     // A new file appears whole or not at all, and never over one that
     // another program has just made.
     uint8_t header[kBlockSize];

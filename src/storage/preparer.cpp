@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "storage/file_layer.h"
 #include "storage/io_error.h"
 
 PreparerRecord g_preparer;
@@ -38,10 +39,12 @@ void Encode(const PreparerRecord& r, uint8_t* slot) {
 
 void OpenPrp() {
   ClosePrp();
-  g_handle = open(kPreparerFile, O_RDWR);
+  // Only a regular file, never through a symbolic link or a FIFO.
   struct stat st;
+  FileProblem problem;
+  g_handle = filOpen(kPreparerFile, FileAccess::kWriteInPlace, &st, &problem);
   // A file shorter than its twenty slots is as unusable as a missing one.
-  if (g_handle < 0 || fstat(g_handle, &st) != 0 || st.st_size < kPreparerSlots * kPreparerSize) {
+  if (g_handle < 0 || st.st_size < kPreparerSlots * kPreparerSize) {
     IoError("1000: Can't open Preparer File: \"%s\"", kPreparerFile);
   }
 }
@@ -79,6 +82,6 @@ void PutPrp() {
 }
 
 void ClosePrp() {
-  if (g_handle >= 0) close(g_handle);
+  if (g_handle >= 0) Files().close(g_handle);
   g_handle = -1;
 }

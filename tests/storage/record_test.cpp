@@ -128,11 +128,13 @@ TEST_F(RecordTest, BlankRunsAreShortened) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.blanks);
-    std::string text = "A" + std::string(c.blanks, ' ') + "B";
+    std::string text = "A";
+    text.append(c.blanks, ' ').append("B");
     Store(&g_screenRecord, "RUN", text + "   ");  // trailing blanks are not stored
     Bytes expected = {0xFF, 'A'};
-    expected.insert(expected.end(), c.run.begin(), c.run.end());
-    expected.insert(expected.end(), {'B', 0xFF});
+    for (auto byte : c.run) expected.push_back(byte);
+    expected.push_back('B');
+    expected.push_back(0xFF);
     EXPECT_EQ(Stream("RUN"), expected);
     ASSERT_EQ(GetRec(&g_screenRecord, "RUN"), 1);
     EXPECT_EQ(std::string(g_screenRecord.text, text.size() + 1), text + " ");
