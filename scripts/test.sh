@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-test
 bash "$root/scripts/deps.sh" build
 bash "$root/scripts/deps.sh" setup
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQFIL_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQFIL_SANITIZE=ON -DQFIL_WERROR=ON >/dev/null
 ninja -C "$build"
 # A short fuzzing run over return files, from the committed seed corpus.
 if ! FUZZ_BUILD="$build/fuzz" sh "$root/fuzz/run.sh" 20 > "$build/fuzz.log" 2>&1; then

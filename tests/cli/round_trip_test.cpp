@@ -32,14 +32,14 @@ char InstanceFor(const RecordLayout& l) {
 
 std::string TextFor(const FieldInfo& f) {
   std::string t;
-  if (!f.enterable) t = "c" + std::to_string(f.index);
+  if (!f.enterable) t.append("c").append(std::to_string(f.index));
   else switch (f.kind) {
     case kKindDate: t = f.length >= 8 ? "12/31/95" : ""; break;
     case kKindDateOrText: t = "VARIOUS"; break;
     case kKindCheck: t = "X"; break;
     case kKindYesNo: t = "Y"; break;
     case kKindTaxpayerSpouse: t = "S"; break;
-    default: t = "T" + std::to_string(f.index) + "abcdefghijklmnopqrstuvwxyz"; break;
+    default: t.append("T").append(std::to_string(f.index)).append("abcdefghijklmnopqrstuvwxyz"); break;
   }
   if (f.upper)
     for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));

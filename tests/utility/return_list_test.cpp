@@ -46,7 +46,7 @@ TEST_F(ReturnListTest, ListsOnlyRegularFilesWithValidNamesSorted) {
 }
 
 TEST_F(ReturnListTest, MoreThanTwoHundredAreCut) {
-  for (int i = 0; i < 201; ++i) Touch("R" + std::to_string(i) + ".T95");
+  for (int i = 0; i < 201; ++i) Touch(std::string("R").append(std::to_string(i)).append(".T95"));
   bool tooMany = false;
   EXPECT_EQ(ListReturnNames(&tooMany).size(), 200u);
   EXPECT_TRUE(tooMany);
