@@ -3,9 +3,12 @@
 // that the structure behind the check words gets explored too; even writes
 // the bytes as they are. Every key of the
 // index is walked, every record read into descriptors of both sizes, the
-// selectors listed, and a few records rewritten, grown and erased. A damaged
-// file must end in the fatal I/O report (caught here through the test hook),
-// never in a crash, a hang or a read out of bounds.
+// selectors listed, and a few records rewritten, grown and erased in one
+// save. A damaged file must end in the fatal I/O report (caught here through
+// the test hook), never in a crash, a hang or a read out of bounds; and what
+// was saved is checked: after a fatal error the file is byte for byte the
+// input (the save never reached it), after a save every record read before
+// reads again and the records written read back as written.
 #include <unistd.h>
 
 #include <cstdint>
@@ -40,9 +43,14 @@ void Setup() {
   InitScreen();
 }
 
-void Exercise() {
-  if (blkOpen(g_path.c_str(), 0) != 1) return;
-  std::vector<std::string> keys;
+std::vector<std::string> g_keys;
+
+// Reads everything, then writes in one save. False when the file was not a
+// block file at all.
+bool Exercise() {
+  if (blkOpen(g_path.c_str(), 0) != 1) return false;
+  std::vector<std::string>& keys = g_keys;
+  keys.clear();
   uint8_t entry[kEntrySize] = {};
   for (int r = keyFind(entry); r != 1 && keys.size() < 2000; r = keyNext(entry)) {
     keys.emplace_back(reinterpret_cast<char*>(entry), 6);
@@ -56,6 +64,7 @@ void Exercise() {
     GetSel(selectors, key.c_str());
   }
   // Writes over what was read: rewrite larger, smaller, erase, add.
+  blkBegin();
   for (size_t i = 0; i < keys.size() && i < 4; ++i) {
     GetRec(&g_screenRecord, keys[i].c_str());
     if (i % 2 == 0) {
@@ -69,7 +78,34 @@ void Exercise() {
   GetRec(&g_workRecord, "NEW  A");
   std::memset(g_workRecord.text, 'N', 300);
   PutRec(&g_workRecord, 1);
-  for (const std::string& key : keys) GetRec(&g_screenRecord, key.c_str());
+  blkCommit();
+  blkClose();
+  return true;
+}
+
+std::vector<uint8_t> FileBytes() {
+  std::vector<uint8_t> bytes;
+  FILE* f = std::fopen(g_path.c_str(), "rb");
+  if (f == nullptr) return bytes;
+  uint8_t buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+  std::fclose(f);
+  return bytes;
+}
+
+// The saved file: every key read before still reads (the rewritten and
+// erased ones included, as found or not), and the new record as written.
+void CheckSaved() {
+  try {
+    if (blkOpen(g_path.c_str(), 0) != 1) std::abort();
+    for (const std::string& key : g_keys) GetRec(&g_screenRecord, key.c_str());
+    if (GetRec(&g_workRecord, "NEW  A") != 1) std::abort();
+    for (int i = 0; i < 300; ++i)
+      if (g_workRecord.text[i] != 'N') std::abort();
+  } catch (const Fatal&) {
+    std::abort();  // the save spread damage, or wrote a file it cannot read
+  }
+  blkClose();
 }
 
 }  // namespace
@@ -87,11 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (f == nullptr) std::abort();
   if (!file.empty()) std::fwrite(file.data(), 1, file.size(), f);
   std::fclose(f);
+  bool fatal = false;
+  bool saved = false;
   try {
-    Exercise();
+    saved = Exercise();
   } catch (const Fatal&) {
+    fatal = true;
   } catch (const NoKeys&) {
+    fatal = true;
   }
   blkClose();
+  if (fatal && FileBytes() != file) std::abort();  // a failed save reached the file
+  if (saved) CheckSaved();
   return 0;
 }

@@ -8,8 +8,9 @@ bash "$root/scripts/deps.sh" build
 bash "$root/scripts/deps.sh" setup
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQFIL_SANITIZE=ON -DQFIL_WERROR=ON >/dev/null
 ninja -C "$build"
-# A short fuzzing run over return files, from the committed seed corpus.
-if ! FUZZ_BUILD="$build/fuzz" sh "$root/fuzz/run.sh" 20 > "$build/fuzz.log" 2>&1; then
+# A short fuzzing run of every target (return files, options, preparer,
+# manual, import), 10 s each, from the committed seed corpora.
+if ! FUZZ_BUILD="$build/fuzz" QFIL_GEN="$build/gen" sh "$root/fuzz/run.sh" 10 > "$build/fuzz.log" 2>&1; then
   tail -40 "$build/fuzz.log"
   echo "fuzzing found a fault (see $build/fuzz.log)" >&2
   exit 1
