@@ -131,11 +131,15 @@ void NumericVariable(LineState& s, int letter, int index, bool showZero) {
   const int32_t* area = NumericArea(FindBinding('A' + letter), &count);
   if (!area) UnboundVariable("Numeric", letter);
   int32_t value = area && index < count ? area[index] : 0;
-  const char* text = PictureFormat(g_picture, value);
+  bool overflow = false;
+  const char* text = PictureFormat(g_picture, value, &overflow);
   int n = int(strlen(text));
   bool blank = !area || (value == 0 && !showZero);
   for (int i = 0; i < n; ++i) {
-    LineCell cell = blank ? LineCell(' ') : LineCell((text[i] & kCellCharacter) | Bold(s));
+    // An amount too long for its picture shows as stars rather than as its
+    // last digits.
+    char ch = overflow ? '*' : text[i];
+    LineCell cell = blank ? LineCell(' ') : LineCell((ch & kCellCharacter) | Bold(s));
     if (i < n - 1) cell |= Underline(s);
     Write(s, cell);
   }

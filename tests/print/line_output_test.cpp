@@ -79,7 +79,7 @@ TEST_F(LineOutput, ZeroAmountIsUnderlinedBlanksButTheLastColumn) {
                               kMargin + Blanks(7) + "_____0\r");  // underline pass
 }
 
-TEST_F(LineOutput, NegativeAmountsPrintInParentheses) {
+TEST_F(LineOutput, AmountsFollowTheirPictureNegativesInParentheses) {
   g_printRun.useBold = g_printRun.useUnderline = false;
   struct Case {
     int32_t value;
@@ -88,6 +88,8 @@ TEST_F(LineOutput, NegativeAmountsPrintInParentheses) {
       {-1234, "(1,234)"},
       {1234, " 1,234"},  // the sign column stays blank and is dropped at the end
       {-5, "    (5)"},
+      {1234567, "*******"},  // too long for the picture: never its last digits
+      {-123456, "*******"},
   };
   for (const Case& c : cases) {
     g_printWork.n[4] = c.value;
