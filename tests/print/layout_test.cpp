@@ -8,6 +8,7 @@
 
 #include "layout_print_fixture.h"
 #include "platform/headless.h"
+#include "print/print_pager.h"
 #include "storage/preparer.h"
 #include "storage/record.h"
 #include "ui/terminal.h"
@@ -169,6 +170,27 @@ TEST_F(UnboundLetter, ShowsMessageWaitsForKeyAndPrintsBlanks) {
     EXPECT_TRUE(plat::headless::ScriptDone()) << c.message;
     EXPECT_EQ(plat::headless::Screen()[22].substr(0, strlen(c.message)), c.message);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class OnScreen : public UnboundLetter {};
+
+TEST_F(OnScreen, LinesShowAsTheirSevenBitCharacters) {
+  g_printRun.destination = kDestinationScreen;
+  g_printRun.useBold = g_printRun.useUnderline = true;
+  StartScreenOutput();
+  g_printWork.s[0] = 'A';
+  g_printWork.s[1] = char(kBlankFillDots);
+  g_printWork.s[2] = 'B';
+  LayoutStream s;
+  s.Text("Name ").Str(3, 'W', 0).EndLine().Rule(0, 9).Text("next").EndSection();
+  EXPECT_EQ(Print(s), "");  // nothing goes to the printer path
+  std::vector<std::string> screen = plat::headless::Screen();
+  EXPECT_EQ(screen[21].substr(0, 10), "Name A.B  ");
+  EXPECT_EQ(screen[22].substr(0, 10), "next      ");
 }
 
 }  // namespace
