@@ -2,8 +2,8 @@
 // a screen, as the menu's "Complete Calculation" runs it: the taxpayer
 // record read as selecting the return reads it, then the calculation, which
 // writes the records it changed, stores its diagnostics in "CALC" and clears
-// the calculation status. Prints the diagnostics and the main Form 1040
-// lines.
+// the calculation status, all in one save under the writer's lock. Prints
+// the diagnostics and the main Form 1040 lines.
 #include <cstdio>
 #include <string>
 
@@ -56,10 +56,13 @@ int CalcCommand(const Arguments& args) {
     else name = a, ++names;
   }
   if (names != 1) return UsageError("calc: give one return name: qf95 calc NAME [--json]");
-  if (int status = OpenNamedReturn("calc", name)) return status;
+  if (int status = OpenNamedReturn("calc", name, true)) return status;
 
+  // Selecting the return and the calculation make one save.
+  blkBegin();
   GetTpr();
   int count = CompleteCalculation();
+  blkCommit();
   GetRec(&g_workRecord, "1040B");
   blkClose();
 

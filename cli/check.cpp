@@ -2,6 +2,7 @@
 #include "cli/check.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "cli/usage.h"
 #include "storage/block_file.h"
 #include "storage/crc16.h"
+#include "storage/file_layer.h"
 #include "storage/key_index.h"
 #include "storage/record.h"
 
@@ -70,8 +72,13 @@ class Checker {
 
   const uint8_t* Block(int b) const { return bytes_.data() + size_t(b - 1) * kBlockSize; }
   bool InFile(int b) const { return b >= 2 && b <= blocks_; }
+  // An all-zero block passes its check word (the CRC of zeros is 0) but is
+  // never a header, an index block or a sub-record: it counts as failing.
   bool SealOk(int b) const {
-    return Get16(Block(b) + kBlockPayload) == Crc16(Block(b), kBlockPayload);
+    const uint8_t* block = Block(b);
+    bool zero = true;
+    for (int i = 0; i < kBlockSize && zero; ++i) zero = block[i] == 0;
+    return !zero && Get16(block + kBlockPayload) == Crc16(block, kBlockPayload);
   }
 
   void Problem(const char* format, ...) __attribute__((format(printf, 2, 3))) {
@@ -319,20 +326,15 @@ class Checker {
 
 // Reads at most one block more than a return file can hold, so that any
 // file, however large, is judged without reading all of it.
-bool ReadAll(const std::string& file, std::vector<uint8_t>* bytes, std::string* error) {
+// The file is opened as every return is: a regular file, never through a
+// symbolic link, never waiting on a FIFO.
+bool ReadAll(int fd, std::vector<uint8_t>* bytes, std::string* error) {
   const size_t limit = size_t(kBlockLimit) * kBlockSize;
-  int fd = open(file.c_str(), O_RDONLY);
-  if (fd < 0) {
-    *error = std::strerror(errno);
-    return false;
-  }
   uint8_t buffer[65536];
   for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
+    ssize_t n = filReadAll(fd, buffer, sizeof buffer, static_cast<off_t>(bytes->size()));
     if (n < 0) {
       *error = std::strerror(errno);
-      close(fd);
       return false;
     }
     if (n == 0) break;
@@ -342,7 +344,6 @@ bool ReadAll(const std::string& file, std::vector<uint8_t>* bytes, std::string* 
       break;
     }
   }
-  close(fd);
   return true;
 }
 
@@ -358,11 +359,16 @@ int CheckCommand(const Arguments& args) {
   if (args.size() != 1) return UsageError("check: give one return name: qf95 check NAME");
   if (!ReturnNameOk(args[0])) return UsageError("check: " + BadNameMessage(args[0]));
   std::string file = ReturnFileName(args[0]);
+  struct stat st;
+  int fd = filOpen(file.c_str(), FileAccess::kRead, &st, &g_blockFile.problem);
+  if (fd < 0) return OpenProblem("check", file);
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!ReadAll(file, &bytes, &error)) {
+  bool read = ReadAll(fd, &bytes, &error);
+  Files().close(fd);
+  if (!read) {
     std::fprintf(stderr, "qf95: check: can't read %s: %s\n", file.c_str(), error.c_str());
-    return kExitUsage;
+    return kExitProblem;
   }
   FileCheck check = CheckBlockFile(bytes);
   for (const std::string& p : check.problems) std::printf("%s: %s\n", file.c_str(), p.c_str());

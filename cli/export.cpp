@@ -134,7 +134,7 @@ int ExportCommand(const Arguments& args) {
     return kExitOk;
   }
   if (args.size() != 1) return UsageError("export: give one return name: qf95 export NAME");
-  if (int status = OpenNamedReturn("export", args[0])) return status;
+  if (int status = OpenNamedReturn("export", args[0], false)) return status;
   Json out = ExportOpenReturn();
   blkClose();
   std::string text = out.dump(2, ' ', false, Json::error_handler_t::replace);

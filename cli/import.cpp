@@ -1,9 +1,9 @@
 // qf95 import FILE NAME: JSON records written into NAME.T95. Everything is
 // read and checked first; the first invalid value ends the import with
-// status 2 before any file is touched. The records are then written into a
-// copy of the return (or a new file) in the same directory, which replaces
-// the return by a rename only when every record is stored, so the return is
-// either wholly updated or exactly as it was.
+// status 2 before any file is touched. The records are then stored in one
+// save (a new copy of the return renamed into place), so the return is
+// either wholly updated or exactly as it was; the writer's lock keeps a
+// second writer out meanwhile.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,7 +23,6 @@
 
 #include "cli/commands.h"
 #include "cli/field_values.h"
-#include "cli/program_guard.h"
 #include "cli/record_layout.h"
 #include "cli/return_name.h"
 #include "cli/text_codec.h"
@@ -270,55 +269,6 @@ bool ReadInput(const std::string& path, std::string* text, std::string* error) {
 
 // --- writing -------------------------------------------------------------
 
-bool CopyFile(const std::string& from, const std::string& to, std::string* error) {
-  int in = open(from.c_str(), O_RDONLY);
-  if (in < 0) {
-    *error = "can't read " + from + ": " + std::strerror(errno);
-    return false;
-  }
-  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-  if (out < 0) {
-    *error = "can't create " + to + ": " + std::strerror(errno);
-    close(in);
-    return false;
-  }
-  fchmod(out, 0600);
-  char buffer[65536];
-  bool ok = true;
-  for (;;) {
-    ssize_t n = read(in, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    for (ssize_t put = 0; put < n && ok;) {
-      ssize_t w = write(out, buffer + put, static_cast<size_t>(n - put));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) ok = false;
-      else put += w;
-    }
-    if (!ok) break;
-  }
-  if (!ok) *error = "can't copy " + from + ": " + std::strerror(errno);
-  if (ok && fsync(out) != 0) {
-    *error = "can't write " + to + ": " + std::strerror(errno);
-    ok = false;
-  }
-  close(out);
-  close(in);
-  if (!ok) unlink(to.c_str());
-  return ok;
-}
-
-bool SyncFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = fsync(fd) == 0;
-  close(fd);
-  return ok;
-}
-
 void Store(const RecordImage& image) {
   RecordDescriptor* d = image.key.compare(0, 5, kTaxpayerCode) == 0 ? &g_taxpayerRecord : &g_workRecord;
   GetRec(d, image.key.c_str());
@@ -336,60 +286,20 @@ void MarkTaxpayerRecord() {
   PutRec(&g_taxpayerRecord, 1);
 }
 
+// Every record is stored in one save: the return takes all of them or, after
+// any failure, a kill or a full disk, stays exactly as it was.
 int WriteImport(const std::string& name, const std::vector<RecordImage>& images) {
   std::string file = ReturnFileName(name);
-  struct stat st;
-  bool exists = lstat(file.c_str(), &st) == 0;
-  if (exists && !S_ISREG(st.st_mode)) {
-    std::fprintf(stderr, "qf95: import: %s is not a regular file\n", file.c_str());
-    return kExitUsage;
-  }
-  std::string temporary;
-  for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
-    std::string candidate = "." + file + ".qf95-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-    if (access(candidate.c_str(), F_OK) != 0) temporary = candidate;
-  }
-  std::string error;
-  if (temporary.empty()) {
-    error = "no name for a temporary file";
-  } else if (exists) {
-    // A copy of the return takes the records; the return itself is not opened.
-    if (CopyFile(file, temporary, &error)) {
-      GuardTemporaryFile(temporary);
-      if (!blkOpen(temporary.c_str(), 0)) {
-        error = "can't open " + temporary + ": " + std::strerror(errno);
-        unlink(temporary.c_str());
-      }
-    }
-  } else {
-    // A fatal error while creating can only follow the exclusive creation of
-    // this very file, so the guard may remove it.
-    GuardTemporaryFile(temporary);
-    if (!blkOpen(temporary.c_str(), 1)) error = "can't create " + temporary + ": " + std::strerror(errno);
-  }
-  if (!error.empty()) {
-    GuardTemporaryFile("");
-    std::fprintf(stderr, "qf95: import: %s\n", error.c_str());
-    return kExitProblem;
-  }
-
+  if (!blkOpen(file.c_str(), 1)) return OpenProblem("import", file);
+  blkBegin();
   bool taxpayerGiven = false;
   for (const RecordImage& image : images) {
     Store(image);
     taxpayerGiven = taxpayerGiven || image.key.compare(0, 5, kTaxpayerCode) == 0;
   }
   if (!taxpayerGiven && !images.empty()) MarkTaxpayerRecord();
+  blkCommit();
   blkClose();
-
-  if (!SyncFile(temporary) || rename(temporary.c_str(), file.c_str()) != 0) {
-    error = std::strerror(errno);
-    unlink(temporary.c_str());
-    GuardTemporaryFile("");
-    std::fprintf(stderr, "qf95: import: can't replace %s: %s\n", file.c_str(), error.c_str());
-    return kExitProblem;
-  }
-  GuardTemporaryFile("");
-  SyncFile(".");
   std::printf("qf95: import: %zu record%s written into %s\n", images.size(),
               images.size() == 1 ? "" : "s", file.c_str());
   return kExitOk;

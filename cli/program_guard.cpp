@@ -16,8 +16,6 @@
 
 namespace {
 
-char g_temporary[4096];
-
 // The return-files code keeps pointers to the shell's state; qf95 has no
 // shell, so it gets state of its own that nothing else reads.
 int32_t g_returnSelected = 0;
@@ -26,8 +24,7 @@ int16_t g_screenIndex = 0;
 int NoScreen(const char* /*id*/, int16_t* /*index*/) { return 0; }
 
 [[noreturn]] void EndWithError(const char* text) {
-  blkClose();
-  if (g_temporary[0] != 0) unlink(g_temporary);
+  blkClose();  // the save under way is dropped: the return stays as it was
   std::fflush(stdout);
   std::fprintf(stderr, "qf95: %s\n", text);
   std::fflush(stderr);
@@ -59,8 +56,4 @@ void InstallProgramGuard() {
   SetIoErrorHook(OnStorageError);
   SetExitRoutine(OnExitRoutine);
   InstallReturnFiles({&g_returnSelected, &g_screenIndex, NoScreen});
-}
-
-void GuardTemporaryFile(const std::string& path) {
-  std::snprintf(g_temporary, sizeof g_temporary, "%s", path.c_str());
 }

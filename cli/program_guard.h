@@ -5,11 +5,9 @@
 // taxpayer screen into the table of screens, and the ends of every path
 // that would wait for the user. A fatal storage error, a wait for a key or
 // the program's exit routine print the error on standard error and end qf95
-// with status 1, after removing the file an import was building; so a
-// damaged return never hangs qf95 or leaves a stray file behind.
+// with status 1, dropping the save under way; so a damaged return never
+// hangs qf95 and a failed save never reaches the file.
 #pragma once
 #include <string>
 
 void InstallProgramGuard();
-// A file being built that an error must remove; "" for none.
-void GuardTemporaryFile(const std::string& path);

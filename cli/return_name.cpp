@@ -2,8 +2,6 @@
 // return.
 #include "cli/return_name.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,18 +20,34 @@ std::string BadNameMessage(const std::string& name) {
   return "\"" + shown + "\" is not a return name: one to eight letters, digits or \"_\"";
 }
 
-int OpenNamedReturn(const std::string& command, const std::string& name) {
+int OpenProblem(const std::string& command, const std::string& file) {
+  const char* c = command.c_str();
+  const char* f = file.c_str();
+  switch (g_blockFile.problem) {
+    case FileProblem::kMissing:
+      std::fprintf(stderr, "qf95: %s: no return file %s\n", c, f);
+      return kExitUsage;
+    case FileProblem::kNotRegular:
+      std::fprintf(stderr, "qf95: %s: %s is not a regular file\n", c, f);
+      return kExitUsage;
+    case FileProblem::kUnreadable:
+      std::fprintf(stderr, "qf95: %s: can't read %s: permission denied\n", c, f);
+      return kExitProblem;
+    case FileProblem::kReadOnly:
+      std::fprintf(stderr, "qf95: %s: %s is write-protected; it was not changed\n", c, f);
+      return kExitProblem;
+    case FileProblem::kInUse:
+      std::fprintf(stderr, "qf95: %s: %s: RETURN IS IN USE\n", c, f);
+      return kExitProblem;
+    default:
+      std::fprintf(stderr, "qf95: %s: can't open %s: %s\n", c, f, std::strerror(errno));
+      return kExitProblem;
+  }
+}
+
+int OpenNamedReturn(const std::string& command, const std::string& name, bool write) {
   if (!ReturnNameOk(name)) return UsageError(command + ": " + BadNameMessage(name));
   std::string file = ReturnFileName(name);
-  struct stat st;
-  if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::fprintf(stderr, "qf95: %s: no return file %s\n", command.c_str(), file.c_str());
-    return kExitUsage;
-  }
-  if (!blkOpen(file.c_str(), 0)) {
-    std::fprintf(stderr, "qf95: %s: can't open %s: %s\n", command.c_str(), file.c_str(),
-                 std::strerror(errno));
-    return kExitProblem;
-  }
-  return 0;
+  if (write ? blkOpen(file.c_str(), 0) : blkOpenRead(file.c_str())) return 0;
+  return OpenProblem(command, file);
 }

@@ -9,7 +9,11 @@ std::string ReturnFileName(const std::string& name);
 // The message for a name that fails the rule.
 std::string BadNameMessage(const std::string& name);
 
-// Opens the return NAME.T95 for `command`: 0 when open, otherwise the exit
-// status after the message (2 for a bad name or a missing file, 1 when the
-// file cannot be opened).
-int OpenNamedReturn(const std::string& command, const std::string& name);
+// Opens the return NAME.T95 for `command`, for writing (holding the
+// writer's lock until blkClose) or for reading only: 0 when open, otherwise
+// the exit status after the message (2 for a bad name, a missing file or
+// one that is not a regular file; 1 when the file is unreadable,
+// write-protected, in use by another program or cannot be opened).
+int OpenNamedReturn(const std::string& command, const std::string& name, bool write);
+// The message and exit status for a return that blkOpen did not open.
+int OpenProblem(const std::string& command, const std::string& file);

@@ -9,6 +9,7 @@
 #include "forms/return_summary.h"
 #include "forms/summary_copy.h"
 #include "screens/record_state.h"
+#include "storage/block_file.h"
 #include "storage/record.h"
 
 namespace {
@@ -301,6 +302,7 @@ void CalcAllInstances(const char* key, ScreenHandler handler) {
 }
 
 int CompleteCalculation() {
+  blkBegin();  // the whole calculation is one save
   g_traffic = {};
   g_spouseInstanceSeen = false;
   BeginCollectingDiagnostics();
@@ -321,6 +323,7 @@ int CompleteCalculation() {
 
   int count = DiagnosticCount();
   StoreDiagnostics(count);
+  blkCommit();
   return count;
 }
 

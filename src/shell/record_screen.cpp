@@ -10,6 +10,7 @@
 #include "screens/painter.h"
 #include "screens/screen_table.h"
 #include "shell/shell_state.h"
+#include "storage/block_file.h"
 #include "storage/record.h"
 #include "ui/menu.h"
 #include "ui/terminal.h"
@@ -113,12 +114,14 @@ int LeaveScreen() {
     if (hint) CloseHelpWindow();
     return 0;
   }
+  blkBegin();  // the record and the taxpayer record are one save
   if (Handler(9)) {
     PutRec(g_currentRecord, 0);
     if (!g_currentRecord->onFile) Current().lastInstance = 0;
     Handler(8);
     if (g_returnSelected) WriteBackTaxpayerRecord();
   }
+  blkCommit();
   RecentFieldsStore(field);
   return 1;
 }

@@ -1,8 +1,8 @@
 // "Copy Return": copies the selected return's file to a new name and selects
-// the copy. The copy is written to a temporary file beside it and renamed
-// into place only when complete, so a failed copy never leaves a damaged
-// file under the new name and never touches the source; an existing file is
-// replaced only after the user agreed.
+// the copy. The copy replaces the new name in one step (filCopy), so a
+// failed copy never leaves a damaged file under the new name and never
+// touches the source; an existing file is replaced only after the user
+// agreed, and never while another program has it open for writing.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "storage/block_file.h"
+#include "storage/file_copy.h"
 #include "storage/return_file.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kPiece = 256;
 constexpr int kPromptRow = 18;
 constexpr int kNoteRow = 15;
 
@@ -54,41 +53,6 @@ bool SameFile(const std::string& a, const std::string& b) {
          sa.st_ino == sb.st_ino;
 }
 
-bool WriteAll(int fd, const uint8_t* data, int size) {
-  int done = 0;
-  while (done < size) {
-    ssize_t n = write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<int>(n);
-  }
-  return true;
-}
-
-int ReadPiece(int fd, uint8_t* data) {
-  int done = 0;
-  while (done < kPiece) {
-    ssize_t n = read(fd, data + done, kPiece - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return -1;
-    if (n == 0) break;
-    done += static_cast<int>(n);
-  }
-  return done;
-}
-
-// Copies whole 256-byte blocks from `from` to `to`; false on a read error, a
-// piece that is not a whole block, or a short write.
-bool CopyBlocks(int from, int to) {
-  uint8_t piece[kPiece];
-  for (;;) {
-    int got = ReadPiece(from, piece);
-    if (got == 0) return true;
-    if (got != kPiece) return false;
-    if (!WriteAll(to, piece, kPiece)) return false;
-  }
-}
-
 }  // namespace
 
 int CopyRet(const char* screenId) {
@@ -112,7 +76,8 @@ int CopyRet(const char* screenId) {
     CloseHelpWindow();
     return 0;
   }
-  if (access(target.c_str(), F_OK) == 0) {
+  struct stat existing;
+  if (lstat(target.c_str(), &existing) == 0) {
     char question[96];
     std::snprintf(question, sizeof question, "TAX RETURN FILE \"%s\" EXISTS, OVERWRITE IT", target.c_str());
     if (!YesNo(kPromptRow, question)) return 0;
@@ -121,32 +86,23 @@ int CopyRet(const char* screenId) {
   CloseRet();
   SetReturnSelected(false);
   ClrTpr();
-  int from = open(source.c_str(), O_RDONLY);
-  if (from < 0) {
-    ErrorBoxF("CAN'T OPEN FILE \"%s\" FOR READING", source.c_str());
-    GotoScreen(screenId);
-    return 1;
-  }
-  // The temporary file is created owner-only, like every return file.
-  char temporary[] = "QFILCOPY.XXXXXX";
-  int to = mkstemp(temporary);
-  if (to < 0) {
-    close(from);
-    ErrorBoxF("CAN'T OPEN FILE \"%s\" FOR WRITING", target.c_str());
-    GotoScreen(screenId);
-    return 1;
-  }
-  fchmod(to, 0600);
-  bool ok = CopyBlocks(from, to);
-  close(from);
-  ok = fsync(to) == 0 && ok;
-  ok = close(to) == 0 && ok;
-  if (ok) ok = rename(temporary, target.c_str()) == 0;
-  if (!ok) {
-    unlink(temporary);
-    ErrorBoxF("ERROR COPYING TO \"%s\", FILE DELETED", name.c_str());
-    GotoScreen(screenId);
-    return 1;
+  FileProblem problem;
+  switch (filCopy(source.c_str(), target.c_str(), &problem)) {
+    case CopyResult::kDone:
+      break;
+    case CopyResult::kSourceProblem:
+      ErrorBoxF("CAN'T OPEN FILE \"%s\" FOR READING", source.c_str());
+      GotoScreen(screenId);
+      return 1;
+    case CopyResult::kTargetProblem:
+      if (problem == FileProblem::kInUse) ErrorBox("RETURN IS IN USE");
+      else ErrorBoxF("CAN'T OPEN FILE \"%s\" FOR WRITING", target.c_str());
+      GotoScreen(screenId);
+      return 1;
+    case CopyResult::kCopyError:
+      ErrorBoxF("ERROR COPYING TO \"%s\", FILE DELETED", name.c_str());
+      GotoScreen(screenId);
+      return 1;
   }
   std::snprintf(g_returnName, sizeof g_returnName, "%-8.8s", name.c_str());
   if (OpenRet(g_returnName)) {

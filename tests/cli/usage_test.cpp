@@ -30,7 +30,7 @@ const UsageCase kCases[] = {
     {{"import", "x.json", "A/B"}, 2, "", "is not a return name"},
     {{"calc", "SM.T95"}, 2, "", "is not a return name"},
     {{"export", "NOBODY"}, 2, "", "no return file NOBODY.T95"},
-    {{"check", "NOBODY"}, 2, "", "can't read NOBODY.T95"},
+    {{"check", "NOBODY"}, 2, "", "no return file NOBODY.T95"},
     {{"calc", "NOBODY"}, 2, "", "no return file NOBODY.T95"},
 };
 
