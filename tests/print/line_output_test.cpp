@@ -16,10 +16,12 @@ class LineOutput : public PrintToFile {};
 
 TEST_F(LineOutput, PlainLinesPrintOncePrecededByLineFeedAfterTheFirst) {
   LayoutStream s;
-  s.Text("Wages").EndLine().Run(6, '.').Text(" 7").EndSection();
-  EXPECT_EQ(Print(s), kMargin + "Wages\r" + "\n" + kMargin + "...... 7\r");
-  // A later line of the same form starts with LF as well.
-  EXPECT_EQ(Print(s), "\n" + kMargin + "Wages\r" + "\n" + kMargin + "...... 7\r");
+  s.Text("Wages").EndLine().Run(6, '.').Text(" 7").EndLine().Text("8").EndLine().EndSection();
+  const std::string lines = kMargin + "Wages\r" + "\n" + kMargin + "...... 7\r" + "\n" + kMargin +
+                            "8\r" + "\n";  // a blank line is its LF alone
+  EXPECT_EQ(Print(s), lines);
+  // The first line of a later section of the same form starts with LF too.
+  EXPECT_EQ(Print(s), "\n" + lines);
 }
 
 TEST_F(LineOutput, BoldWithoutSequencePrintsTwice) {
