@@ -23,19 +23,13 @@ int64_t MulDivRoundWide(int64_t a, int64_t b, int64_t c) {
 }
 
 int32_t MulDivRound(int32_t a, int32_t b, int32_t c) {
-  int64_t r = MulDivRoundWide(a, b, c);
-  if (r > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (r < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(r);
+  return HeldAmount(MulDivRoundWide(a, b, c));
 }
 
 int32_t SumFields(int a, int b) {
   int64_t sum = 0;
   for (int i = a; i <= b; ++i) sum += RecordAmount(i);
-  // A sum beyond the 32-bit range is held at its limit rather than wrapped.
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(sum);
+  return HeldAmount(sum);
 }
 
 void ZeroFields(int a, int b) {

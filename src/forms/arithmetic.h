@@ -2,8 +2,31 @@
 // dollars, limits, the one rounding rule (MulDivRound, PercentOf: half away
 // from zero), sums and clearing of amount fields of the current record, and
 // the placing of a formatted amount into a text.
+//
+// Sums and differences are formed in 64 bits and held at the limits of the
+// 32-bit amount fields instead of wrapping: Add, Sub, AddTo (and
+// AddToSummary beside the summary). No form adds amounts with a bare +.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+// v held within the 32-bit range of an amount field.
+constexpr int32_t HeldAmount(int64_t v) {
+  if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(v);
+}
+// The sum of the terms, held. (Up to 2^31 terms of 32-bit amounts cannot
+// overflow the 64-bit running sum.)
+constexpr int32_t Add(std::initializer_list<int64_t> terms) {
+  int64_t sum = 0;
+  for (int64_t t : terms) sum += t;
+  return HeldAmount(sum);
+}
+constexpr int32_t Sub(int64_t a, int64_t b) { return HeldAmount(a - b); }
+// target := target + delta, held.
+inline void AddTo(int32_t& target, int64_t delta) { target = HeldAmount(int64_t{target} + delta); }
 
 inline int32_t MinAmt(int32_t x, int32_t y) { return x < y ? x : y; }
 inline int32_t MaxAmt(int32_t x, int32_t y) { return x > y ? x : y; }

@@ -7,6 +7,7 @@
 #include "forms/current_record.h"
 #include "forms/return_summary.h"
 #include "forms/tax_table.h"
+#include "screens/screen_table.h"
 
 namespace {
 // The maximum rate on net capital gain in 1995, tenths of a percent.
@@ -65,7 +66,7 @@ int32_t WorksheetCapitalGain() {
 }
 
 int CapitalGainWorksheetHandler(int mode) {
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   constexpr int kForm4952Field = 3;
   Summary(summary::kForm4952Amount) = RecordAmount(kForm4952Field);
   int32_t frame[kWorksheetLines];

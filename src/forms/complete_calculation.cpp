@@ -152,13 +152,13 @@ bool ExistsOrChanged(const RecordDescriptor* d) { return d->onFile || d->changed
 void OpenInstances(const char* key, ScreenHandler handler, bool noteSpouse) {
   char letters[27];
   GetSel(letters, key);
-  handler(11);
+  handler(kModeCalcBegin);
   char instance[7];
   for (const char* l = letters; *l; ++l) {
     WithLetter(instance, key, *l);
     LoadForCalc(instance);
     g_spouseOnNonJoint = 0;
-    handler(12);
+    handler(kModeCalcInstance);
     if (noteSpouse && g_spouseOnNonJoint) g_spouseInstanceSeen = true;
   }
 }
@@ -177,7 +177,7 @@ void RunPerson(const CalcStep& s, ScreenHandler handler) {
   for (int person = 0; person < 2; ++person) {
     g_spouseOnNonJoint = 0;
     LoadPerson(s.key, person);
-    handler(3);
+    handler(kModeCompute);
     SaveAfterCalc(ForceOf(s, person));
     if (s.diagnostic && g_spouseOnNonJoint && ExistsOrChanged(&g_screenRecord))
       RaiseDiagnostic(s.diagnostic);
@@ -211,18 +211,18 @@ void RunStep(const CalcStep& s, bool statusChanged) {
       OpenInstances(s.key, handler, true);
       break;
     case Act::kCloseInstances:
-      handler(13);
+      handler(kModeCalcEnd);
       break;
     case Act::kPage:
       MakeCurrent(&g_workRecord);
-      handler(3);
+      handler(kModeCompute);
       MakeCurrent(nullptr);
       break;
     case Act::kSingleIfStatusChanged:
     case Act::kSingle:
       if (s.act == Act::kSingle || statusChanged) {
         LoadForCalc(s.key);
-        handler(3);
+        handler(kModeCompute);
         SaveAfterCalc(ForceOf(s, 0));
       }
       break;
@@ -286,19 +286,19 @@ void SaveAfterCalc(int force) {
 
 void CalcSingle(const char* key, ScreenHandler handler, int force) {
   LoadForCalc(key);
-  handler(3);
+  handler(kModeCompute);
   SaveAfterCalc(force);
 }
 
 void CalcPerson(const char* key, int person, ScreenHandler handler, int force) {
   LoadPerson(key, person);
-  handler(3);
+  handler(kModeCompute);
   SaveAfterCalc(force);
 }
 
 void CalcAllInstances(const char* key, ScreenHandler handler) {
   OpenInstances(key, handler, false);
-  handler(13);
+  handler(kModeCalcEnd);
 }
 
 int CompleteCalculation() {

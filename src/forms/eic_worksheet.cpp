@@ -12,6 +12,7 @@
 #include "forms/wages_helpers.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -143,22 +144,22 @@ void ComputeSelfEmployment() {
   ZeroFields(kSeLine3, kNetSeEarnings);
   for (int p = 0; p < 2; ++p) {
     if (Summary(summary::kSeTax + p) > 0) {
-      RecordAmount(kSeLine3) +=
-          Summary(summary::kSeLine3Plus4b + p) - Summary(summary::kSeOptionalAmount + p);
-      RecordAmount(kSeOptional) += Summary(summary::kSeOptionalAmount + p);
+      AddTo(RecordAmount(kSeLine3),
+            Sub(Summary(summary::kSeLine3Plus4b + p), Summary(summary::kSeOptionalAmount + p)));
+      AddTo(RecordAmount(kSeOptional), Summary(summary::kSeOptionalAmount + p));
     } else {
-      RecordAmount(kFarmProfit) += Summary(summary::kSchFNet + p);
-      RecordAmount(kBusinessProfit) += Summary(summary::kSchCNet + p);
+      AddTo(RecordAmount(kFarmProfit), Summary(summary::kSchFNet + p));
+      AddTo(RecordAmount(kBusinessProfit), Summary(summary::kSchCNet + p));
     }
   }
-  RecordAmount(kSeSum) = RecordAmount(kSeLine3) + RecordAmount(kSeOptional);
+  RecordAmount(kSeSum) = Add({RecordAmount(kSeLine3), RecordAmount(kSeOptional)});
   RecordAmount(kHalfSeTax) =
-      PercentOf(kPercentHalf, Summary(summary::kSeTax) + Summary(summary::kSeTax + 1));
-  RecordAmount(kSeNet) = RecordAmount(kSeSum) - RecordAmount(kHalfSeTax);
-  RecordAmount(kWithoutSeSum) = RecordAmount(kFarmProfit) + RecordAmount(kBusinessProfit) +
-                                RecordAmount(kFarmPartnership) + RecordAmount(kNonfarmPartnership);
+      PercentOf(kPercentHalf, Add({Summary(summary::kSeTax), Summary(summary::kSeTax + 1)}));
+  RecordAmount(kSeNet) = Sub(RecordAmount(kSeSum), RecordAmount(kHalfSeTax));
+  RecordAmount(kWithoutSeSum) = Add({RecordAmount(kFarmProfit), RecordAmount(kBusinessProfit),
+                                     RecordAmount(kFarmPartnership), RecordAmount(kNonfarmPartnership)});
   RecordAmount(kStatutoryReceipts) =
-      Summary(summary::kStatutoryReceipts) + Summary(summary::kStatutoryReceipts + 1);
+      Add({Summary(summary::kStatutoryReceipts), Summary(summary::kStatutoryReceipts + 1)});
   RecordAmount(kNetSeEarnings) =
       RecordAmount(kWithoutSeSum) + RecordAmount(kSeNet) + RecordAmount(kStatutoryReceipts);
 }
@@ -197,7 +198,7 @@ void ComputeEic() {
 
   ComputeSelfEmployment();
   RecordAmount(kWages) = Summary(summary::kLine7Wages);
-  RecordAmount(kWagesEarned) = RecordAmount(kWages) - RecordAmount(kNotEarned);
+  RecordAmount(kWagesEarned) = Sub(RecordAmount(kWages), RecordAmount(kNotEarned));
   RecordAmount(kEarnedIncome) =
       RecordAmount(kNetSeEarnings) + RecordAmount(kWagesEarned) + RecordAmount(kNontaxableEarned);
 
@@ -223,7 +224,7 @@ void ComputeEic() {
     RecordAmount(kCreditBeforeAmt) = MinAmt(RecordAmount(kCreditOnAgi), RecordAmount(kCreditOnEarned));
   }
   RecordAmount(kAmt) = Summary(summary::kAlternativeMinimumTax);
-  RecordAmount(kCredit) = NonNeg(RecordAmount(kCreditBeforeAmt) - RecordAmount(kAmt));
+  RecordAmount(kCredit) = NonNeg(Sub(RecordAmount(kCreditBeforeAmt), RecordAmount(kAmt)));
   Summary(summary::kEarnedIncomeCredit) = RecordAmount(kCredit);
   Summary(summary::kNontaxableEarnedIncome) = RecordAmount(kNontaxableEarned);
   char type[shared_text::kNontaxableEarnedTypeLength + 1] = {};
@@ -245,7 +246,7 @@ constinit std::array<FieldEntry, kScreenMarks_EIC4.size()> g_fields_EIC4 =
     JoinFieldDecls(kScreenMarks_EIC4, kEIC4Fields);
 
 int EicHandler(int mode) {
-  if (mode == 0) g_eraseText = "ERASE ALL OF EIC WORKSHEET";
-  if (mode == 3) ComputeEic();
+  if (mode == kModeOpen) g_eraseText = "ERASE ALL OF EIC WORKSHEET";
+  if (mode == kModeCompute) ComputeEic();
   return 1;
 }

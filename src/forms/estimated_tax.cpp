@@ -6,6 +6,7 @@
 #include "forms/wage_screens.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -48,6 +49,6 @@ constinit std::array<FieldEntry, kScreenMarks_EST2.size()> g_fields_EST2 =
     JoinFieldDecls(kScreenMarks_EST2, kEST2Fields);
 
 int EstimatedTaxHandler(int mode) {
-  if (mode == 0) SetReadOnlyScreen();
+  if (mode == kModeOpen) SetReadOnlyScreen();
   return 1;
 }

@@ -10,10 +10,10 @@
 #include "forms/current_record.h"
 #include "forms/diagnostics.h"
 #include "forms/form1040.h"
-#include "forms/form1040_sum.h"
 #include "forms/return_summary.h"
 #include "forms/tax_table.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ void RefundOrOwed() {
   if (d < 0) {
     F(b::kOverpaid) = HeldAmount(-int64_t(d));
     int64_t request = std::llabs(int64_t(F(b::kApplyRequest)));
-    F(b::kRefund) = NonNeg(HeldAmount(F(b::kOverpaid) - request));
+    F(b::kRefund) = NonNeg(HeldAmount(Sub(F(b::kOverpaid), request)));
     F(b::kApplied) = Sub(F(b::kOverpaid), F(b::kRefund));
     Summary(s::kAppliedToEstimate) = F(b::kApplied);
   } else {
@@ -177,11 +177,11 @@ void RefundOrOwed() {
 }  // namespace
 
 int Form1040BackHandler(int mode) {
-  if (mode == 0) {
+  if (mode == kModeOpen) {
     g_eraseText = "ERASE BACK PAGE OF 1040";
     return 1;
   }
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   Deduction();
   Tax();
   Credits();

@@ -5,7 +5,6 @@
 
 #include "forms/arithmetic.h"
 #include "forms/form1040.h"
-#include "forms/form1040_sum.h"
 #include "forms/return_summary.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "forms/diagnostics.h"
 #include "forms/form1040.h"
 #include "forms/form1040_screens.h"
-#include "forms/form1040_sum.h"
 #include "forms/return_summary.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void DottedLineMark() {
 
 void ComputeFrontPage() {
   // Line 6: boxes and exemptions.
-  F(a::kBoxesChecked) = (Checked(a::kBox6a) ? 1 : 0) + (Checked(a::kBox6b) ? 1 : 0);
+  F(a::kBoxesChecked) = Add({(Checked(a::kBox6a) ? 1 : 0), (Checked(a::kBox6b) ? 1 : 0)});
   SharedText(shared_text::kBox6a) = T(a::kBox6a);
   SharedText(shared_text::kBox6b) = T(a::kBox6b);
   F(a::kExemptions) = SumFields(a::kBoxesChecked, a::kOtherDependents);
@@ -137,7 +137,7 @@ void ComputeFrontPage() {
 }  // namespace
 
 int Form1040FrontHandler(int mode) {
-  if (mode == 0) {
+  if (mode == kModeOpen) {
     g_eraseText = "ERASE FRONT PAGE OF 1040";
     if (g_fieldTable == g_fields_I.data() && g_incomeHints > 0) {
       g_hintList = kIncomeHint;
@@ -145,6 +145,6 @@ int Form1040FrontHandler(int mode) {
     }
     return 1;
   }
-  if (mode == 3) ComputeFrontPage();
+  if (mode == kModeCompute) ComputeFrontPage();
   return 1;
 }

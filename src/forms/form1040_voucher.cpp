@@ -5,8 +5,9 @@
 
 #include "forms/current_record.h"
 #include "forms/form1040.h"
-#include "forms/form1040_sum.h"
+#include "forms/arithmetic.h"
 #include "forms/return_summary.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 }  // namespace
 
 int Form1040VoucherHandler(int mode) {
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   int32_t owed = Summary(summary::kAmountOwed);
   RecordAmount(v::kAmountCents) = owed < 0 ? 0 : HeldAmount(owed * kCentsPerDollar);
 

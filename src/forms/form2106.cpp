@@ -10,6 +10,7 @@
 #include "forms/return_summary.h"
 #include "forms/supporting_forms_screens.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -31,21 +32,21 @@ int32_t& S(int n) { return Summary(n); }
 void ComputeVehicle(int v) {
   const int o = kVehicleOffset * v;
   F(43 + o) = MulDivRound(kWholePercent, F(42 + o), F(41 + o));  // line 14
-  F(46 + o) = F(41 + o) - F(45 + o) - F(42 + o);                 // line 17
+  F(46 + o) = Add({F(41 + o), -int64_t{F(45 + o)}, -int64_t{F(42 + o)}});                 // line 17
   if (RecordText(kActualText + v) == 'Y') {
     // Section D: depreciation, then Section C.
-    F(82 + o) = MulDivRound(F(43 + o), F(80 + o), kWholePercent) - F(81 + o);
+    F(82 + o) = Sub(MulDivRound(F(43 + o), F(80 + o), kWholePercent), F(81 + o));
     F(84 + o) = MulDivRound(F(82 + o), F(83 + o), kWholePercent);
-    F(85 + o) = F(81 + o) + F(84 + o);
+    F(85 + o) = Add({F(81 + o), F(84 + o)});
     F(87 + o) = MulDivRound(F(43 + o), F(86 + o), kWholePercent);
     F(89 + o) = NonNeg(MinAmt(F(85 + o), F(87 + o)));
-    F(68 + o) = F(62 + o) - F(63 + o);
-    F(64 + o) = F(61 + o) + F(68 + o) + F(69 + o);
+    F(68 + o) = Sub(F(62 + o), F(63 + o));
+    F(64 + o) = Add({F(61 + o), F(68 + o), F(69 + o)});
     F(65 + o) = MulDivRound(F(43 + o), F(64 + o), kWholePercent);
     F(66 + o) = F(89 + o);
-    F(67 + o) = F(65 + o) + F(66 + o);
+    F(67 + o) = Add({F(65 + o), F(66 + o)});
   } else {
-    F(17) += PercentOf(kMileageRate, F(42 + o));
+    AddTo(F(17), PercentOf(kMileageRate, F(42 + o)));
     for (int n : {64, 65, 66, 67, 68, 82, 84, 85, 87, 89}) F(n + o) = 0;
   }
 }
@@ -55,15 +56,15 @@ void Compute2106() {
   F(17) = 0;
   ComputeVehicle(0);
   ComputeVehicle(1);
-  F(1) = F(17) + F(67) + F(77);
+  F(1) = Add({F(17), F(67), F(77)});
   F(7) = SumFields(1, 4);
   F(6) = F(5);
-  F(21) = F(7) - F(13);
+  F(21) = Sub(F(7), F(13));
   F(22) = NonNeg(-F(21));
   F(23) = NonNeg(F(21));
-  F(25) = NonNeg(F(6) - F(16));
+  F(25) = NonNeg(Sub(F(6), F(16)));
   F(27) = PercentOf(kMealsRate, F(25));
-  F(29) = F(23) + F(27);
+  F(29) = Add({F(23), F(27)});
 
   S(summary::k2106ExcessReimbursement + p) = F(22);
   S(summary::k2106PerformingArtist + p) = 0;
@@ -83,12 +84,12 @@ void Compute2106() {
 int Form2106Handler(int mode) {
   int result = StandardInstanceHandling(mode, 1);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = 0;
       g_instanceNameLength = 0;
       g_eraseText = "ERASE ALL OF THIS FORM 2106";
       break;
-    case 3:
+    case kModeCompute:
       Compute2106();
       break;
     default:

@@ -9,6 +9,7 @@
 #include "forms/supporting_forms_screens.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -36,24 +37,24 @@ void Compute2119() {
   const bool exclusion = RecordText(kElectText) == 'Y';
   const bool keep = RecordText(kNotCarriedText) == 'Y';
 
-  F(10) = F(8) - F(9);
-  F(12) = NonNeg(F(10) - F(11));
+  F(10) = Sub(F(8), F(9));
+  F(12) = NonNeg(Sub(F(10), F(11)));
   if (F(12) == 0) return;
   if (!bought && plan) return;  // the gain waits for the replacement
   if (exclusion) {
     F(13) = MinAmt(F(12), g_separate ? kExclusionLimitSeparate : kExclusionLimit);
     RecordText(kShortTermText) = 'N';  // held three years: long-term
   }
-  F(14) = F(12) - F(13);
+  F(14) = Sub(F(12), F(13));
   int32_t gain = F(14);
   if (F(14) > 0 && bought) {
-    F(18) = F(13) + F(15);
-    F(16) = F(10) - F(18);
-    F(19) = NonNeg(F(16) - F(17));
+    F(18) = Add({F(13), F(15)});
+    F(16) = Sub(F(10), F(18));
+    F(19) = NonNeg(Sub(F(16), F(17)));
     F(20) = MinAmt(F(19), F(14));
     gain = F(20);
-    F(21) = F(14) - F(20);
-    F(22) = F(17) - F(21);
+    F(21) = Sub(F(14), F(20));
+    F(22) = Sub(F(17), F(21));
   }
   if (keep) return;
   if (RecordText(kShortTermText) == 'Y') {
@@ -123,10 +124,10 @@ constinit std::array<FieldEntry, kScreenMarks_2119C.size()> g_fields_2119C =
 
 int Form2119Handler(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_eraseText = "ERASE ALL OF FORM 2119";
       return 1;
-    case 3:
+    case kModeCompute:
       Compute2119();
       return 1;
     default:

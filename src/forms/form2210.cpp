@@ -17,6 +17,7 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -104,9 +105,9 @@ void AddDetail(int period, int column, int32_t days, int32_t amount) {
 // Line 12: last year's tax as adjusted, or 110% of it above the income limit.
 void PriorYearTax() {
   F(f::kPriorAdded) = SumFields(f::kPriorAddedFirst, f::kPriorAddedLast);
-  F(f::kPriorTotal) = F(f::kPriorTax) + F(f::kPriorAdded);
+  F(f::kPriorTotal) = Add({F(f::kPriorTax), F(f::kPriorAdded)});
   F(f::kPriorSubtracted) = SumFields(f::kPriorSubtractedFirst, f::kPriorSubtractedLast);
-  F(f::kPriorAdjusted) = F(f::kPriorTotal) - F(f::kPriorSubtracted);
+  F(f::kPriorAdjusted) = Sub(F(f::kPriorTotal), F(f::kPriorSubtracted));
   F(f::kPriorTaxForLine12) = F(f::kPriorAdjusted);
   int32_t limit = g_separate ? kHighIncomeSeparate : kHighIncome;
   if (F(f::kPriorAgi) > limit)
@@ -115,21 +116,21 @@ void PriorYearTax() {
 
 // Lines 2 to 11 from the return; returns the withholding W.
 int32_t CurrentYearTax() {
-  int32_t withheld = S(summary::kFederalWithheld) + S(summary::kExcessSocSec);
+  int32_t withheld = Add({S(summary::kFederalWithheld), S(summary::kExcessSocSec)});
   F(f::kTaxAfterCredits) = S(summary::kTaxAfterCredits);
-  F(f::kOtherTaxesFirst) = S(summary::kSeTax) + S(summary::kSeTax + 1);
+  F(f::kOtherTaxesFirst) = Add({S(summary::kSeTax), S(summary::kSeTax + 1)});
   F(f::kOtherTaxesFirst + 1) = S(summary::kAlternativeMinimumTax);
   F(f::kOtherTaxesFirst + 2) = S(summary::kRecaptureTaxes);
   F(f::kOtherTaxes) = SumFields(f::kOtherTaxesFirst, f::kOtherTaxesLast);
-  F(f::kTaxPlusOther) = F(f::kTaxAfterCredits) + F(f::kOtherTaxes);
+  F(f::kTaxPlusOther) = Add({F(f::kTaxAfterCredits), F(f::kOtherTaxes)});
   F(f::kEic) = S(summary::kEarnedIncomeCredit);
   F(f::kFuelCredit) = S(summary::kForm4136Credit);
   F(f::kCredits) = SumFields(f::kEic, f::kFuelCredit);
-  F(f::kCurrentTax) = NonNeg(F(f::kTaxPlusOther) - F(f::kCredits));
+  F(f::kCurrentTax) = NonNeg(Sub(F(f::kTaxPlusOther), F(f::kCredits)));
   F(f::kNinetyPercent) = PercentOf(kRequiredRate, F(f::kCurrentTax));
   F(f::kFederalWithheld) = withheld;
-  F(f::kWithholding) = F(f::kFederalWithheld) + F(f::kOtherWithholding);
-  F(f::kAfterWithholding) = NonNeg(F(f::kCurrentTax) - F(f::kWithholding));
+  F(f::kWithholding) = Add({F(f::kFederalWithheld), F(f::kOtherWithholding)});
+  F(f::kAfterWithholding) = NonNeg(Sub(F(f::kCurrentTax), F(f::kWithholding)));
   return withheld;
 }
 
@@ -155,7 +156,7 @@ void PaymentsByDueDate(const Days& days) {
     int32_t paid = DateAt(f::kPaymentDate + f::kDateLength * (n - f::kFirstPayment));
     for (int k = 0; k < 4; ++k) {
       if (days.due[k] >= paid) {
-        F(f::kPaidByDueDate + k) += F(n);
+        AddTo(F(f::kPaidByDueDate + k), F(n));
         break;
       }
     }
@@ -168,22 +169,22 @@ void SectionA(int32_t withheld) {
   int32_t share = (withheld + 1) / 4;
   for (int k = 0; k < 3; ++k) F(f::kWithheldShare + k) = share;
   F(f::kWithheldShare + 3) = withheld - 3 * share;
-  F(f::kLine26) = F(f::kPaidByDueDate) + F(f::kWithheldShare);
+  F(f::kLine26) = Add({F(f::kPaidByDueDate), F(f::kWithheldShare)});
   for (int k = 0; k < 4; ++k) {
-    F(f::kUnderpayment + k) = NonNeg(F(f::kInstallment + k) - F(f::kLine26 + k));
-    F(f::kOverpayment + k) = NonNeg(F(f::kLine26 + k) - F(f::kInstallment + k));
+    F(f::kUnderpayment + k) = NonNeg(Sub(F(f::kInstallment + k), F(f::kLine26 + k)));
+    F(f::kOverpayment + k) = NonNeg(Sub(F(f::kLine26 + k), F(f::kInstallment + k)));
     if (k == 3) break;
     F(f::kCarriedOverpayment + k) = F(f::kOverpayment + k);
-    F(f::kLine24 + k) = F(f::kWithheldShare + 1 + k) + F(f::kCarriedOverpayment + k) +
-                        F(f::kPaidByDueDate + 1 + k);
-    F(f::kLine25 + k) = F(f::kUnderpayment + k) + F(f::kLine27 + k);
-    F(f::kLine26 + 1 + k) = NonNeg(F(f::kLine24 + k) - F(f::kLine25 + k));
-    F(f::kLine27 + 1 + k) = NonNeg(F(f::kLine25 + k) - F(f::kLine24 + k));
+    F(f::kLine24 + k) = Add({F(f::kWithheldShare + 1 + k), F(f::kCarriedOverpayment + k),
+                             F(f::kPaidByDueDate + 1 + k)});
+    F(f::kLine25 + k) = Add({F(f::kUnderpayment + k), F(f::kLine27 + k)});
+    F(f::kLine26 + 1 + k) = NonNeg(Sub(F(f::kLine24 + k), F(f::kLine25 + k)));
+    F(f::kLine27 + 1 + k) = NonNeg(Sub(F(f::kLine25 + k), F(f::kLine24 + k)));
   }
 }
 
 void BalanceDue(const Days& days) {
-  F(f::kBalanceDue) = NonNeg(S(summary::kTotalTax) - S(summary::kTotalPayments));
+  F(f::kBalanceDue) = NonNeg(Sub(S(summary::kTotalTax), S(summary::kTotalPayments)));
   if (!ExistsOrChanged() || F(f::kBalanceDue) == 0) return;
   if (BlankAt(f::kBalanceDueDate, f::kDateLength))
     RaiseDiagnostic(kDiag2210NeedsPayDate);
@@ -244,7 +245,7 @@ int32_t SectionB(const Days& days) {
         int32_t amount = Interest(ran, p, applied);
         AddDetail(p + 1, k, ran, amount);
         penalty += amount;
-        owed -= applied;
+        AddTo(owed, -int64_t{applied});
         pay.left -= applied;
       }
       if (owed > 0) {
@@ -287,7 +288,7 @@ void Compute() {
       SectionA(withheld);
       BalanceDue(days);
       F(f::kPenaltyTotal) = SectionB(days);
-      F(f::kPenalty) = NonNeg(F(f::kPenaltyTotal) + F(f::kAdjustment));
+      F(f::kPenalty) = NonNeg(Add({F(f::kPenaltyTotal), F(f::kAdjustment)}));
     }
   }
 
@@ -310,7 +311,7 @@ const PenaltyDetail& PenaltyDetailAt(int i) {
 }
 
 int Form2210Handler(int mode) {
-  if (mode == 0) g_eraseText = "ERASE ALL OF FORM 2210";
-  if (mode == 3) Compute();
+  if (mode == kModeOpen) g_eraseText = "ERASE ALL OF FORM 2210";
+  if (mode == kModeCompute) Compute();
   return 1;
 }

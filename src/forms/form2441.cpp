@@ -11,6 +11,7 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -50,31 +51,31 @@ void ComputeCareCredit() {
   const bool unmarried = !g_joint && (!g_separate || RecordText(4) == 'Y');
   // Earned incomes: wages less one-half of the self-employment tax plus the
   // Schedule SE earnings; an unmarried person's counts for both.
-  F(54) = NonNeg(S(summary::kWages) - S(summary::kHalfSeTax) + S(summary::kSeLine3Plus4b));
+  F(54) = NonNeg(Add({S(summary::kWages), -int64_t{S(summary::kHalfSeTax)}, S(summary::kSeLine3Plus4b)}));
   F(56) = unmarried ? F(54)
-                    : NonNeg(S(summary::kWages + 1) - S(summary::kHalfSeTax + 1) +
-                             S(summary::kSeLine3Plus4b + 1));
+                    : NonNeg(Add({S(summary::kWages + 1), -int64_t{S(summary::kHalfSeTax + 1)},
+                                         S(summary::kSeLine3Plus4b + 1)}));
   // Qualified expenses.
-  F(15) = F(10) + F(11);
-  F(17) = NonNeg(F(15) - F(16));
-  F(19) = NonNeg(F(17) - F(18));
+  F(15) = Add({F(10), F(11)});
+  F(17) = NonNeg(Sub(F(15), F(16)));
+  F(19) = NonNeg(Sub(F(17), F(18)));
   // Part III: dependent care benefits.
-  F(62) = NonNeg(F(60) - F(61));
+  F(62) = NonNeg(Sub(F(60), F(61)));
   const bool benefits = F(62) > 0;
   ZeroFields(63, 79);
   if (benefits) {
     int32_t cap = (g_separate && !unmarried) ? kExclusionMaxSeparate : kExclusionMax;
     F(63) = F(17);
     F(64) = MinAmt(F(63), F(62));
-    F(65) = F(54) + F(55);
-    F(66) = F(56) + F(57);
+    F(65) = Add({F(54), F(55)});
+    F(66) = Add({F(56), F(57)});
     F(67) = MinAmt(MinAmt(F(64), F(65)), F(66));
     F(68) = MinAmt(F(67), cap);
-    F(69) = NonNeg(F(62) - F(68));
-    F(72) = NonNeg(F(19) - F(68));
+    F(69) = NonNeg(Sub(F(62), F(68)));
+    F(72) = NonNeg(Sub(F(19), F(68)));
     F(74) = limit;
     F(75) = F(68);
-    F(77) = NonNeg(F(74) - F(75));
+    F(77) = NonNeg(Sub(F(74), F(75)));
     F(79) = MinAmt(F(77), F(72));
   }
   // Part II: the credit.
@@ -84,8 +85,8 @@ void ComputeCareCredit() {
   F(53) = F(79);
   F(40) = benefits ? F(53) : MinAmt(F(51), F(52));
   if (F(40) > 0) {
-    F(41) = F(54) + F(55);
-    F(42) = F(56) + F(57);
+    F(41) = Add({F(54), F(55)});
+    F(42) = Add({F(56), F(57)});
     F(44) = MinAmt(MinAmt(F(40), F(41)), F(42));
     F(43) = S(summary::kAgi);
     F(45) = CarePercentage(F(43));
@@ -106,9 +107,9 @@ void ComputeCareCredit() {
   bool limited = business || F(21) > F(20);
   if (!limited) {
     F(22) = MinimumTaxExemption();
-    F(23) = NonNeg(F(21) - F(22));
+    F(23) = NonNeg(Sub(F(21), F(22)));
     F(25) = PercentOf(kWorksheetRate, F(23));
-    F(26) = NonNeg(F(24) - F(25));
+    F(26) = NonNeg(Sub(F(24), F(25)));
     limited = F(23) > 0 && F(26) < F(35);
   }
   if (limited) {
@@ -116,15 +117,15 @@ void ComputeCareCredit() {
     if ((r->onFile || r->changed) && !(PresenceBits() & presence::kForm6251))
       RaiseDiagnostic(kDiagNeed6251For2441);
     F(27) = S(summary::k6251Line24);
-    F(28) = NonNeg(F(24) - F(27));
+    F(28) = NonNeg(Sub(F(24), F(27)));
     F(29) = MinAmt(F(35), F(28));
-    F(30) = NonNeg(F(35) - F(28));
+    F(30) = NonNeg(Sub(F(35), F(28)));
   }
   // 1994 expenses paid in 1995, and the credit.
   F(59) = MinAmt(F(59), kPriorYearPercentMax);
   F(48) = PercentOf(10 * F(59), F(58));
-  F(39) = F(46) + F(48);
-  F(49) = NonNeg(F(46) - F(30)) + F(48);
+  F(39) = Add({F(46), F(48)});
+  F(49) = Add({NonNeg(Sub(F(46), F(30))), F(48)});
   S(summary::kTaxableCareBenefits) = F(69);
   S(summary::kDependentCareCredit) = F(49);
   SharedText(shared_text::kCareCreditLimitedByAmt) = (F(30) > 0 && F(49) > 0) ? 'Y' : ' ';
@@ -132,10 +133,10 @@ void ComputeCareCredit() {
 
 int Form2441Handler(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_eraseText = "ERASE ALL OF FORM 2441";
       return 1;
-    case 3:
+    case kModeCompute:
       ComputeCareCredit();
       return 1;
     default:

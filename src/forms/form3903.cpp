@@ -8,16 +8,17 @@
 #include "forms/supporting_forms_screens.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
 int32_t& F(int n) { return RecordAmount(n); }
 
 void Compute3903() {
-  F(3) = NonNeg(F(1) - F(2));
-  F(6) = F(4) + F(5);
-  F(20) = NonNeg(F(7) - F(6));
-  F(8) = NonNeg(F(6) - F(7));
+  F(3) = NonNeg(Sub(F(1), F(2)));
+  F(6) = Add({F(4), F(5)});
+  F(20) = NonNeg(Sub(F(7), F(6)));
+  F(8) = NonNeg(Sub(F(6), F(7)));
   Summary(summary::kMovingExcessReimbursement) = F(20);
   Summary(summary::kMovingExpenses) = F(8);
 }
@@ -46,10 +47,10 @@ constinit std::array<FieldEntry, kScreenMarks_3903.size()> g_fields_3903 =
 
 int Form3903Handler(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_eraseText = "ERASE ALL OF FORM 3903";
       return 1;
-    case 3:
+    case kModeCompute:
       Compute3903();
       return 1;
     default:

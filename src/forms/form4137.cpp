@@ -12,6 +12,7 @@
 #include "forms/schedule_se_screens.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -61,14 +62,14 @@ void ComputeTipTax() {
   int p = PersonIndex(RecordText(0));
   F(kLine6) = kWageBase;
   F(kW2SocSecWages) = Summary(summary::kSocSecWages + p);
-  F(kLine3) = F(kLine1) - F(kLine2);
-  F(kLine5) = F(kLine3) - F(kLine4);
-  F(kLine7) = F(kW2SocSecWages) + F(kOtherWages);
-  F(kLine8) = NonNeg(F(kLine6) - F(kLine7));
+  F(kLine3) = Sub(F(kLine1), F(kLine2));
+  F(kLine5) = Sub(F(kLine3), F(kLine4));
+  F(kLine7) = Add({F(kW2SocSecWages), F(kOtherWages)});
+  F(kLine8) = NonNeg(Sub(F(kLine6), F(kLine7)));
   F(kLine9) = NonNeg(MinAmt(F(kLine8), F(kLine5)));
   F(kLine10) = PercentOf(kSocialSecurityRate, F(kLine9));
   F(kLine11) = MulDivRound(kMedicareRate, F(kLine5), 10000);
-  F(kLine12) = F(kLine10) + F(kLine11);
+  F(kLine12) = Add({F(kLine10), F(kLine11)});
   Summary(summary::kUnreportedTips + p) = F(kLine3);
   Summary(summary::kTipsSubjectToSocSec + p) = F(kLine9);
   Summary(summary::k4137SocSecTax + p) = F(kLine10);
@@ -82,6 +83,6 @@ constinit std::array<FieldEntry, kScreenMarks_4137.size()> g_fields_4137 =
 
 int Form4137Handler(int mode) {
   int result = StandardInstanceHandling(mode, 1);
-  if (mode == 3) ComputeTipTax();
+  if (mode == kModeCompute) ComputeTipTax();
   return result;
 }

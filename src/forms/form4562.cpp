@@ -10,6 +10,7 @@
 #include "forms/return_summary.h"
 #include "forms/supporting_forms_screens.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
@@ -29,15 +30,15 @@ int32_t& F(int n) { return RecordAmount(n); }
 void ComputeFront() {
   F(70) = kMaxSection179;
   F(72) = kSection179Threshold;
-  F(73) = NonNeg(F(71) - F(72));
-  F(74) = NonNeg(F(70) - F(73));
-  F(82) = F(3) + F(4) + F(75);
+  F(73) = NonNeg(Sub(F(71), F(72)));
+  F(74) = NonNeg(Sub(F(70), F(73)));
+  F(82) = Add({F(3), F(4), F(75)});
   F(76) = MinAmt(F(74), F(82));
   if (F(76) == 0 && F(78) == 0) F(74) = 0;
   F(77) = MinAmt(NonNeg(F(81)), F(74));
-  F(79) = MinAmt(F(76) + F(78), F(77));
-  F(80) = F(76) - F(79) + F(78);
-  F(43) = SumFields(20, 36) + F(79);
+  F(79) = MinAmt(Add({F(76), F(78)}), F(77));
+  F(80) = Add({F(76), -int64_t{F(79)}, F(78)});
+  F(43) = Add({SumFields(20, 36), F(79)});
 }
 
 void ComputeListed() {
@@ -72,7 +73,7 @@ void CarryListedToFront() {
 
 void ComputeVehiclesAndAmortization() {
   for (int k = 0; k < kVehicles; ++k)
-    F(1 + 4 * k) = F(2 + 4 * k) + F(3 + 4 * k) + F(4 + 4 * k);
+    F(1 + 4 * k) = Add({F(2 + 4 * k), F(3 + 4 * k), F(4 + 4 * k)});
   F(50) = SumFields(47, 49);
 }
 
@@ -81,12 +82,12 @@ void ComputeVehiclesAndAmortization() {
 int Form4562FrontHandler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = kActivityIndex;
       g_instanceNameLength = kActivityShown;
       g_eraseText = "ERASE FRONT OF THIS FORM 4562";
       break;
-    case 3:
+    case kModeCompute:
       ComputeFront();
       break;
     default:
@@ -98,14 +99,14 @@ int Form4562FrontHandler(int mode) {
 int Form4562ListedHandler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = 0;
       g_instanceNameLength = 0;
       break;
-    case 3:
+    case kModeCompute:
       ComputeListed();
       break;
-    case 8:
+    case kModeAfterSave:
       CarryListedToFront();
       break;
     default:
@@ -117,11 +118,11 @@ int Form4562ListedHandler(int mode) {
 int Form4562VehicleHandler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = 0;
       g_instanceNameLength = 0;
       break;
-    case 3:
+    case kModeCompute:
       ComputeVehiclesAndAmortization();
       break;
     default:

@@ -11,6 +11,7 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void ComputeMinimumTax() {
     F(2) = MinAmt(S(summary::kSchAMedical), PercentOf(kMedicalRate, S(summary::kAgi)));
     F(3) = S(summary::kSchATaxes);
     F(40) = S(summary::kSchAMortgageInterest);
-    F(4) = F(40) - F(41);
+    F(4) = Sub(F(40), F(41));
     F(5) = S(summary::kSchAMiscAfterFloor);
   }
   F(42) = S(summary::kTaxableRefunds);
@@ -90,29 +91,29 @@ void ComputeMinimumTax() {
   F(15) = SumFields(1, 14);
   // Part II: alternative minimum taxable income.
   F(48) = S(summary::kLine35);
-  F(16) = F(48) + F(49);
+  F(16) = Add({F(48), F(49)});
   int32_t limitAgi = g_separate ? kItemizedLimitAgiSeparate : kItemizedLimitAgi;
   F(18) = S(summary::kAgi) > limitAgi ? -S(summary::kSchAReduction) : 0;
   F(19) = SumFields(15, 18);
-  F(21) = F(19) - F(20);
+  F(21) = Sub(F(19), F(20));
   if (g_separate && F(21) > kSeparateAdditionStart) {
     if (F(21) < kSeparateAdditionEnd) {
-      F(21) += PercentOf(kPhaseOutRate, F(21) - kSeparateAdditionStart);
+      AddTo(F(21), PercentOf(kPhaseOutRate, Sub(F(21), kSeparateAdditionStart)));
     } else {
-      F(21) += kSeparateAdditionMax;
+      AddTo(F(21), kSeparateAdditionMax);
     }
   }
   // Part III: exemption and tax.
   F(22) = ExemptionAfterPhaseOut(F(21));
   if (F(21) > 0 && S(summary::kForm8615Tax) > 0) RaiseDiagnostic(kDiag6251NotForChildren);
-  F(23) = NonNeg(F(21) - F(22));
+  F(23) = NonNeg(Sub(F(21), F(22)));
   F(24) = MinimumTaxRate(F(23));
-  F(26) = NonNeg(F(24) - F(25));
+  F(26) = NonNeg(Sub(F(24), F(25)));
   F(50) = S(summary::kLine38Tax);
   F(51) = S(summary::kForm4970Tax);
   F(52) = -S(summary::kForeignTaxCredit);
   F(27) = SumFields(50, 52);
-  F(28) = NonNeg(F(26) - F(27));
+  F(28) = NonNeg(Sub(F(26), F(27)));
   S(summary::k6251Nol) = F(17);
   S(summary::k6251PrivateBondInterest) = F(13);
   S(summary::k6251Line24) = F(24);
@@ -127,10 +128,10 @@ void ComputeMinimumTax() {
 
 int Form6251Handler(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_eraseText = "ERASE ALL OF FORM 6251";
       return 1;
-    case 3:
+    case kModeCompute:
       ComputeMinimumTax();
       return 1;
     default:

@@ -9,6 +9,7 @@
 #include "forms/supporting_forms_screens.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -19,21 +20,21 @@ int32_t& F(int n) { return RecordAmount(n); }
 void Compute8606() {
   const int p = PersonIndex(RecordText(0));
   F(11) = Summary(summary::kNondeductibleIra + p);
-  F(13) = F(11) + F(12);
-  F(23) = NonNeg(F(40) - F(21) - F(41) - F(44));
+  F(13) = Add({F(11), F(12)});
+  F(23) = NonNeg(Add({F(40), -int64_t{F(21)}, -int64_t{F(41)}, -int64_t{F(44)}}));
   if (F(23) == 0) {
     for (int n : {15, 16, 17, 22, 24, 25}) F(n) = 0;
     F(19) = F(13);
   } else {
-    F(22) = F(20) + F(21);
-    F(15) = F(13) - F(14);
-    F(24) = F(22) + F(23);
+    F(22) = Add({F(20), F(21)});
+    F(15) = Sub(F(13), F(14));
+    F(24) = Add({F(22), F(23)});
     F(25) = MinAmt(MulDivRound(kWholeBasis, F(15), F(24)), kWholeBasis);
     F(16) = MulDivRound(F(23), F(25), kWholeBasis);
-    F(17) = F(15) - F(16);
-    F(19) = F(17) + F(14);
+    F(17) = Sub(F(15), F(16));
+    F(19) = Add({F(17), F(14)});
   }
-  F(30) = NonNeg(F(23) - F(16));
+  F(30) = NonNeg(Sub(F(23), F(16)));
   F(42) = F(40);
   Summary(summary::kTaxableIraDistributions + p) = F(30);
   Summary(summary::kIraDistributions + p) = F(42);
@@ -72,12 +73,12 @@ constinit std::array<FieldEntry, kScreenMarks_8606.size()> g_fields_8606 =
 int Form8606Handler(int mode) {
   int result = StandardInstanceHandling(mode, 1);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = 0;
       g_instanceNameLength = 0;
       g_eraseText = "ERASE ALL OF FORM 8606";
       break;
-    case 3:
+    case kModeCompute:
       Compute8606();
       break;
     default:

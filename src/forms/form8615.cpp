@@ -12,6 +12,7 @@
 #include "forms/return_summary.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -38,21 +39,21 @@ void ComputeKiddieTax() {
   // Part I: the child's net investment income.
   F(10) = S(summary::kTotalIncome);
   F(11) = S(summary::kWages);
-  F(12) = S(summary::kSchCNet) + S(summary::kSchFNet);
+  F(12) = Add({S(summary::kSchCNet), S(summary::kSchFNet)});
   F(13) = S(summary::kEarlyWithdrawalPenalty);
   F(15) = SumFields(11, 14);
-  F(20) = F(10) - F(15);
+  F(20) = Sub(F(10), F(15));
   F(21) = F(23) = F(24) = F(26) = 0;
   RecordText(0) = ' ';
   if (F(20) > kFloor) {
     if (SharedText(shared_text::kItemized) == 'Y') {
       F(23) = kItemizedFloor;
-      F(24) = MaxAmt(kFloor, kItemizedFloor + F(22));
+      F(24) = MaxAmt(kFloor, Add({kItemizedFloor, F(22)}));
     } else {
       F(24) = kFloor;
       F(21) = kFloor;
     }
-    F(26) = NonNeg(F(20) - F(24));
+    F(26) = NonNeg(Sub(F(20), F(24)));
   }
   ZeroFields(50, 69);
   if (F(26) > 0) {
@@ -61,23 +62,23 @@ void ComputeKiddieTax() {
     F(51) = MinAmt(F(50), F(26));
     // Part II: the tentative tax at the parent's rate.
     F(30) = NonNeg(F(30));
-    F(53) = F(30) + F(31) + F(51);
+    F(53) = Add({F(30), F(31), F(51)});
     F(54) = TaxWithGainWorksheet(frame, F(0), F(53), F(35));
-    F(56) = NonNeg(F(54) - F(32));
+    F(56) = NonNeg(Sub(F(54), F(32)));
     if (F(31) == 0) {
       F(59) = F(56);
     } else {
-      F(57) = F(31) + F(51);
+      F(57) = Add({F(31), F(51)});
       F(58) = MulDivRound(100, F(51), F(57));
       F(59) = MulDivRound(F(56), F(58), 100);
     }
     // Part III: the child's tax.
     const int32_t status = S(summary::kFilingStatus);
-    F(60) = F(50) - F(51);
+    F(60) = Sub(F(50), F(51));
     F(61) = TaxWithGainWorksheet(frame, status, F(60), F(37));
-    F(65) = F(59) + F(61);
+    F(65) = Add({F(59), F(61)});
     int32_t gain = MinAmt(S(summary::kSchDLongTerm),
-                          S(summary::kSchDShortTerm) + S(summary::kSchDLongTerm));
+                          Add({S(summary::kSchDShortTerm), S(summary::kSchDLongTerm)}));
     F(66) = TaxWithGainWorksheet(frame, status, F(50), gain);
     if (frame[0] == 1) RecordText(0) = 'Y';
     F(69) = MaxAmt(F(65), F(66));
@@ -88,13 +89,13 @@ void ComputeKiddieTax() {
 
 int Form8615Handler(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_eraseText = "ERASE ALL OF FORM 8615";
       return 1;
-    case 3:
+    case kModeCompute:
       ComputeKiddieTax();
       return 1;
-    case 4:
+    case kModeCheckField:
       if (g_field.check == kParentStatusCheck && (g_enteredNumber < 1 || g_enteredNumber > 5))
         g_errorText = "MUST BE 1 thru 5";
       return 1;

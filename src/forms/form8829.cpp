@@ -11,6 +11,7 @@
 #include "forms/work_record.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
@@ -131,7 +132,7 @@ void ComputeHomeOffice() {
   }
 
   // Part III: depreciation of the business part of the building.
-  F(kBuildingBasis) = NonNeg(F(kHomeBasis) - F(kLandValue));
+  F(kBuildingBasis) = NonNeg(Sub(F(kHomeBasis), F(kLandValue)));
   F(kBusinessBasis) = MulDivRound(F(kBuildingBasis), F(kBusinessPercent), kWhole);
   F(kMonthInService) = MinAmt(MaxAmt(F(kMonthInService), 0), 12);
   if (F(kMonthInService) != 0)
@@ -144,34 +145,34 @@ void ComputeHomeOffice() {
   // Part II: mortgage interest, taxes and casualty losses first, then the
   // operating expenses, then depreciation, each limited by what is left of
   // the business's income.
-  F(kLine8) = F(kScheduleCLine29) - F(kLess) + F(kPlus);
+  F(kLine8) = Add({F(kScheduleCLine29), -int64_t{F(kLess)}, F(kPlus)});
   F(kLine12Direct) = SumFields(kDirectCasualty, kDirectMortgageTaxesEnd);
   F(kLine12Indirect) = SumFields(kIndirectCasualty, kIndirectEnd);
   F(kLine13) = MulDivRound(F(kBusinessPercent), F(kLine12Indirect), kWhole);
-  F(kLine14) = F(kLine12Direct) + F(kLine13);
-  F(kLine15) = NonNeg(F(kLine8) - F(kLine14));
+  F(kLine14) = Add({F(kLine12Direct), F(kLine13)});
+  F(kLine15) = NonNeg(Sub(F(kLine8), F(kLine14)));
 
   F(kLine21Direct) = SumFields(kOperatingDirect, kOperatingDirectEnd);
   F(kLine21Indirect) = SumFields(kOperatingIndirect, kOperatingIndirectEnd);
   F(kLine22) = MulDivRound(F(kBusinessPercent), F(kLine21Indirect), kWhole);
-  F(kLine24) = F(kLine21Direct) + F(kLine22) + F(kOperatingFrom1994);
+  F(kLine24) = Add({F(kLine21Direct), F(kLine22), F(kOperatingFrom1994)});
   F(kLine25) = MinAmt(F(kLine15), F(kLine24));
-  F(kLine26) = F(kLine15) - F(kLine25);
+  F(kLine26) = Sub(F(kLine15), F(kLine25));
 
   F(kCasualtyPercent) = MinAmt(MaxAmt(F(kCasualtyPercent), 1), kWhole);
   F(kExcessCasualty) = MulDivRound(
-      NonNeg(F(kCasualtyLoss) - F(kDirectCasualty) - F(kIndirectCasualty)), F(kCasualtyPercent),
+      NonNeg(Add({F(kCasualtyLoss), -int64_t{F(kDirectCasualty)}, -int64_t{F(kIndirectCasualty)}})), F(kCasualtyPercent),
       kWhole);
 
-  F(kLine30) = F(kDepreciation) + F(kExcessCasualty) + F(kExcessFrom1994);
+  F(kLine30) = Add({F(kDepreciation), F(kExcessCasualty), F(kExcessFrom1994)});
   F(kLine31) = MinAmt(F(kLine26), F(kLine30));
-  F(kLine32) = F(kLine14) + F(kLine25) + F(kLine31);
-  F(kLine33) = MulDivRound(F(kBusinessPercent), F(kIndirectCasualty), kWhole) + F(kDirectCasualty);
-  F(kDeduction) = NonNeg(F(kLine32) - F(kLine33));
+  F(kLine32) = Add({F(kLine14), F(kLine25), F(kLine31)});
+  F(kLine33) = Add({MulDivRound(F(kBusinessPercent), F(kIndirectCasualty), kWhole), F(kDirectCasualty)});
+  F(kDeduction) = NonNeg(Sub(F(kLine32), F(kLine33)));
 
   // Part IV: what the limit leaves for 1996.
-  F(kOperatingCarryover) = NonNeg(F(kLine24) - F(kLine25));
-  F(kExcessCarryover) = NonNeg(F(kLine30) - F(kLine31));
+  F(kOperatingCarryover) = NonNeg(Sub(F(kLine24), F(kLine25)));
+  F(kExcessCarryover) = NonNeg(Sub(F(kLine30), F(kLine31)));
 }
 
 }  // namespace
@@ -179,18 +180,18 @@ void ComputeHomeOffice() {
 int Form8829Handler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = kInstanceNameIndex;
       g_instanceNameLength = kInstanceNameLength;
       g_eraseText = "ERASE ALL OF THIS FORM 8829";
       break;
-    case 2:
+    case kModeRecordRead:
       LinkBusiness();
       break;
-    case 3:
+    case kModeCompute:
       ComputeHomeOffice();
       break;
-    case 12:
+    case kModeCalcInstance:
       LinkBusiness();
       ComputeHomeOffice();
       PutRec(CurrentRecord(), 1);

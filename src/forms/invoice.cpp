@@ -6,6 +6,7 @@
 #include "forms/current_record.h"
 #include "forms/wage_screens.h"
 #include "screens/field_decl.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -38,6 +39,6 @@ constinit std::array<FieldEntry, kScreenMarks_INV.size()> g_fields_INV =
     JoinFieldDecls(kScreenMarks_INV, kINVFields);
 
 int InvoiceHandler(int mode) {
-  if (mode == 3) RecordAmount(kTotal) = SumFields(kFee, kLastCharge);
+  if (mode == kModeCompute) RecordAmount(kTotal) = SumFields(kFee, kLastCharge);
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
 #include "screens/field_decl.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -138,13 +139,13 @@ void Worksheet2(IraCase& c, int p) {
   int o = kSpouse * p;
   F(o + kW2Upper) = c.upper;
   F(o + kW2TotalIncome) = Summary(summary::kTotalIncome);
-  F(o + kW2Adjustments) = Summary(summary::kTotalIncome) - c.magi;
+  F(o + kW2Adjustments) = Sub(Summary(summary::kTotalIncome), c.magi);
   F(o + kW2Magi) = c.magi;
   if (c.upper <= c.magi) {
     c.value = 0;
     return;
   }
-  F(o + kW2Room) = c.upper - c.magi;
+  F(o + kW2Room) = Sub(c.upper, c.magi);
   if (F(o + kW2Room) >= kPhaseOutWidth) {
     c.value = 1;
     return;
@@ -154,7 +155,7 @@ void Worksheet2(IraCase& c, int p) {
   F(o + kW2Allowed) = F(o + kAllowed);
   F(o + kW2Smallest) =
       MinAmt(MinAmt(F(o + kW2Limit), F(o + kW2Compensation)), F(o + kW2Allowed));
-  F(o + kW2Deductible) = NonNeg(F(o + kW2Smallest) - F(o + kChosenNondeductible));
+  F(o + kW2Deductible) = NonNeg(Sub(F(o + kW2Smallest), F(o + kChosenNondeductible)));
   F(o + kW2Nondeductible) =
       MinAmt(F(o + kW2Compensation), F(o + kW2Allowed)) - F(o + kW2Deductible);
   F(o + kLimit) = F(o + kW2Smallest);
@@ -162,16 +163,16 @@ void Worksheet2(IraCase& c, int p) {
   F(o + kNondeductible) = F(o + kW2Nondeductible);
   if (!c.spousal) return;
   F(kS2Compensation) = MinAmt(F(kW2Compensation), kMaxWithSpousal);
-  F(kS2Own) = F(kW2Deductible) + F(kW2Nondeductible);
-  F(kS2Room) = NonNeg(F(kS2Compensation) - F(kS2Own));
+  F(kS2Own) = Add({F(kW2Deductible), F(kW2Nondeductible)});
+  F(kS2Room) = NonNeg(Sub(F(kS2Compensation), F(kS2Own)));
   F(kS2Allowed) = MinAmt(F(kS2Room), F(kSpouse + kAllowed));
   F(kS2Limit) = ReducedLimit(kSpousalRate, F(kW2Room));
   F(kS2OwnDeduction) = F(kW2Deductible);
-  F(kS2Left) = NonNeg(F(kS2Limit) - F(kS2OwnDeduction));
+  F(kS2Left) = NonNeg(Sub(F(kS2Limit), F(kS2OwnDeduction)));
   F(kS2Smallest) = MinAmt(MinAmt(F(kW2Limit), F(kW2Compensation)),
                           MinAmt(F(kS2Allowed), F(kS2Left)));
-  F(kS2Deductible) = NonNeg(F(kS2Smallest) - F(kSpouse + kChosenNondeductible));
-  F(kS2Nondeductible) = NonNeg(F(kS2Allowed) - F(kS2Deductible));
+  F(kS2Deductible) = NonNeg(Sub(F(kS2Smallest), F(kSpouse + kChosenNondeductible)));
+  F(kS2Nondeductible) = NonNeg(Sub(F(kS2Allowed), F(kS2Deductible)));
   F(kSpouse + kLimit) = F(kS2Smallest);
   F(kSpouse + kDeduction) = F(kS2Deductible);
   F(kSpouse + kNondeductible) = F(kS2Nondeductible);
@@ -184,21 +185,21 @@ void Worksheet1(const IraCase& c) {
     F(o + kW1Allowed) = F(o + kAllowed);
     F(o + kW1Compensation) = F(o + kTotalCompensation);
     F(o + kW1Smaller) = MinAmt(F(o + kW1Allowed), F(o + kW1Compensation));
-    F(o + kW1Deductible) = NonNeg(F(o + kW1Smaller) - F(o + kChosenNondeductible));
+    F(o + kW1Deductible) = NonNeg(Sub(F(o + kW1Smaller), F(o + kChosenNondeductible)));
     F(o + kLimit) = F(o + kW1Smaller);
     F(o + kDeduction) = F(o + kW1Deductible);
-    F(o + kNondeductible) = NonNeg(F(o + kW1Smaller) - F(o + kW1Deductible));
+    F(o + kNondeductible) = NonNeg(Sub(F(o + kW1Smaller), F(o + kW1Deductible)));
   }
   if (!c.spousal) return;
   F(kS1Compensation) = MinAmt(F(kW1Compensation), kMaxWithSpousal);
   F(kS1Own) = F(kW1Smaller);
-  F(kS1Room) = F(kS1Compensation) - F(kS1Own);
+  F(kS1Room) = Sub(F(kS1Compensation), F(kS1Own));
   F(kS1Allowed) = F(kSpouse + kAllowed);
   F(kS1Limit) = MinAmt(F(kS1Room), F(kS1Allowed));
-  F(kS1Deductible) = NonNeg(F(kS1Limit) - F(kSpouse + kChosenNondeductible));
+  F(kS1Deductible) = NonNeg(Sub(F(kS1Limit), F(kSpouse + kChosenNondeductible)));
   F(kSpouse + kLimit) = F(kS1Limit);
   F(kSpouse + kDeduction) = F(kS1Deductible);
-  F(kSpouse + kNondeductible) = NonNeg(F(kS1Limit) - F(kS1Deductible));
+  F(kSpouse + kNondeductible) = NonNeg(Sub(F(kS1Limit), F(kS1Deductible)));
 }
 
 // No deduction: every allowed contribution is nondeductible.
@@ -213,7 +214,7 @@ void NoDeduction(const IraCase& c) {
   F(kSpouse + kDeduction) = 0;
   F(kSpouse + kLimit) = 0;
   F(kSpouse + kNondeductible) =
-      MinAmt(MinAmt(F(kTotalCompensation), kMaxWithSpousal) - F(kSmaller), F(kSpouse + kAllowed));
+      MinAmt(Sub(MinAmt(F(kTotalCompensation), kMaxWithSpousal), F(kSmaller)), F(kSpouse + kAllowed));
 }
 
 void ComputeIra() {
@@ -232,18 +233,18 @@ void ComputeIra() {
 
   for (int p = 0; p < c.persons; ++p) {
     int o = kSpouse * p;
-    F(o + kAllowed) = MinAmt(F(o + kContribution2) + F(o + kContribution1), kMaxContribution);
-    F(o + kCompensation) = NonNeg(Summary(summary::kSeLine3 + p)) + Summary(summary::kWages + p) -
-                           Summary(summary::kKeoghDeduction + p) -
-                           Summary(summary::kHalfSeTax + p);
-    F(o + kTotalCompensation) = F(o + kCompensation) + F(o + kOtherCompensation);
+    F(o + kAllowed) = MinAmt(Add({F(o + kContribution2), F(o + kContribution1)}), kMaxContribution);
+    F(o + kCompensation) = Add({NonNeg(Summary(summary::kSeLine3 + p)), Summary(summary::kWages + p),
+                                -int64_t{Summary(summary::kKeoghDeduction + p)},
+                                -int64_t{Summary(summary::kHalfSeTax + p)}});
+    F(o + kTotalCompensation) = Add({F(o + kCompensation), F(o + kOtherCompensation)});
     F(o + kSmaller) = MinAmt(F(o + kTotalCompensation), F(o + kAllowed));
   }
   if (c.spousal) {
     F(kSpouse + kAllowed) =
-        MinAmt(F(kSpouse + kContribution2) + F(kSpouse + kContribution1), kMaxContribution);
+        MinAmt(Add({F(kSpouse + kContribution2), F(kSpouse + kContribution1)}), kMaxContribution);
     F(kSpouse + kSmaller) =
-        MinAmt(MinAmt(F(kTotalCompensation), kMaxWithSpousal) - F(kSmaller), F(kSpouse + kAllowed));
+        MinAmt(Sub(MinAmt(F(kTotalCompensation), kMaxWithSpousal), F(kSmaller)), F(kSpouse + kAllowed));
   }
 
   if (!covered || c.magi <= kLowerLimit[status]) c.value = 1;
@@ -281,6 +282,6 @@ constinit std::array<FieldEntry, kScreenMarks_WI2N.size()> g_fields_WI2N =
 int32_t RoundUpTo(int32_t x, int32_t u) { return (x + u - 1) / u * u; }
 
 int IraHandler(int mode) {
-  if (mode == 3) ComputeIra();
+  if (mode == kModeCompute) ComputeIra();
   return 1;
 }

@@ -10,6 +10,7 @@
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
 #include "screens/field_decl.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ constinit std::array<FieldEntry, kScreenMarks_OI.size()> g_fields_OI =
     JoinFieldDecls(kScreenMarks_OI, kOIFields);
 
 int OtherIncomeHandler(int mode) {
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   char first[kDescriptionLength + 1] = {};
   int length = 0;
   for (int c = 0; c < kDescriptionLength; ++c) {

@@ -10,6 +10,7 @@
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
 #include "screens/field_decl.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -95,12 +96,12 @@ void ComputeColumn(int c) {
   if (RecordText(kUnlimitedText + c) == 'Y') {
     F(b + kTaxFreeAllowed) = F(b + kTaxFree1995);
   } else {
-    F(b + kRemainingCost) = F(b + kCost) - F(b + kEarlierTaxFree);
+    F(b + kRemainingCost) = Sub(F(b + kCost), F(b + kEarlierTaxFree));
     F(b + kTaxFreeAllowed) = MinAmt(F(b + kRemainingCost), F(b + kTaxFree1995));
   }
-  F(b + kTaxable) = F(b + kReceived) - F(b + kTaxFreeAllowed);
-  F(kTotalReceived) += F(b + kReceived);
-  F(kTotalTaxable) += F(b + kTaxable);
+  F(b + kTaxable) = Sub(F(b + kReceived), F(b + kTaxFreeAllowed));
+  AddTo(F(kTotalReceived), F(b + kReceived));
+  AddTo(F(kTotalTaxable), F(b + kTaxable));
 }
 
 }  // namespace
@@ -120,7 +121,7 @@ int32_t PensionMonthsByAge(int32_t age) {
 }
 
 int PensionHandler(int mode) {
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   F(kTotalReceived) = 0;
   F(kTotalTaxable) = 0;
   for (int c = 0; c < kColumns; ++c) ComputeColumn(c);

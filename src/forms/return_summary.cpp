@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "forms/arithmetic.h"
 #include "storage/record.h"
 
 int g_filingStatusIndex = 0;
@@ -25,6 +26,8 @@ SummarySlot& Summary(int n) {
   }
   return d.values[n];
 }
+
+void AddToSummary(int n, int64_t delta) { AddTo(Summary(n), delta); }
 
 char& SharedText(int pos) {
   RecordDescriptor& d = g_taxpayerRecord;

@@ -185,6 +185,8 @@ using SummarySlot = int32_t;
 // belong to the taxpayer screen). A number outside the record reads as 0 and
 // writes go nowhere.
 SummarySlot& Summary(int n);
+// Summary field n := n + delta, held at the limits of the field (see Add).
+void AddToSummary(int n, int64_t delta);
 inline SummarySlot& PresenceBits() { return Summary(summary::kPresenceBits); }
 inline SummarySlot& ScheduleEBits() { return Summary(summary::kScheduleEBits); }
 // The taxpayer record's text character at position pos (0..511); outside

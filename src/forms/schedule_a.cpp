@@ -9,6 +9,7 @@
 #include "forms/schedule_ab_screens.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -57,14 +58,14 @@ void ComputeContributions() {
         if (F(kKindField + r) != kind || F(kLimitField + r) != limitClass) continue;
         int32_t allowed = MinAmt(NonNeg(cap - used), F(kAmountField + r));
         F(kAllowedField + r) = allowed;
-        used += allowed;
+        AddTo(used, allowed);
         *allowedOfKind[kind - 1] += allowed;
       }
     }
   }
   F(23) = SumFields(kAmountField, kAmountField + kRows - 1);
   F(32) = SumFields(24, 26);
-  F(27) = F(23) - F(32);
+  F(27) = Sub(F(23), F(32));
   if (F(27) > 0) RaiseDiagnostic(kDiagContributionsLimited);
   if (F(25) > kNonCashWarning) RaiseDiagnostic(kDiagNonCashOver500);
 }
@@ -75,14 +76,14 @@ void ComputeScheduleA() {
   F(0) = agi;
   F(5) = SumFields(1, 4);
   F(6) = F(5) > 0 ? PercentOf(kMedicalFloorRate, NonNeg(agi)) : 0;
-  F(7) = NonNeg(F(5) - F(6));
+  F(7) = NonNeg(Sub(F(5), F(6)));
   S(summary::kSchAMedicalBeforeFloor) = F(5);
   S(summary::kSchAMedical) = F(7);
   // Taxes, lines 5 to 9: the withheld state and local tax comes from the W-2s.
-  F(60) = S(summary::kW2StateWithheld) + S(summary::kW2StateWithheld + 1) +
-          S(summary::kFurtherStateWithheld) + S(summary::kFurtherStateWithheld + 1);
-  F(8) = F(60) + F(61);
-  F(11) = SumFields(8, 10) + F(62);
+  F(60) = Add({S(summary::kW2StateWithheld), S(summary::kW2StateWithheld + 1),
+               S(summary::kFurtherStateWithheld), S(summary::kFurtherStateWithheld + 1)});
+  F(8) = Add({F(60), F(61)});
+  F(11) = Add({SumFields(8, 10), F(62)});
   S(summary::kSchATaxes) = F(11);
   // Interest, lines 10 to 14.
   S(summary::kSchAMortgageInterest) = F(14) + F(15) + F(16);
@@ -90,18 +91,18 @@ void ComputeScheduleA() {
   // Gifts to charity, lines 15 to 18.
   ComputeContributions();
   // Job expenses and most other miscellaneous deductions, lines 20 to 26.
-  F(51) = S(summary::k2106ScheduleA) + S(summary::k2106ScheduleA + 1);
-  F(33) = F(51) + F(52) + F(53);
-  F(34) = F(54) + F(55);
-  F(39) = F(33) + F(34) + F(37);
+  F(51) = Add({S(summary::k2106ScheduleA), S(summary::k2106ScheduleA + 1)});
+  F(33) = Add({F(51), F(52), F(53)});
+  F(34) = Add({F(54), F(55)});
+  F(39) = Add({F(33), F(34), F(37)});
   F(40) = F(39) > 0 ? PercentOf(kJobExpenseFloorRate, NonNeg(agi)) : 0;
-  F(41) = NonNeg(F(39) - F(40));
+  F(41) = NonNeg(Sub(F(39), F(40)));
   S(summary::kSchAMiscAfterFloor) = F(41);
   // Other miscellaneous deductions, line 27.
-  F(42) = S(summary::k2106Impairment) + S(summary::k2106Impairment + 1);
+  F(42) = Add({S(summary::k2106Impairment), S(summary::k2106Impairment + 1)});
   F(47) = SumFields(42, 44);
   // Total, line 28.
-  F(48) = F(7) + F(11) + F(20) + F(32) + F(35) + F(41) + F(47);
+  F(48) = Add({F(7), F(11), F(20), F(32), F(35), F(41), F(47)});
   F(50) = F(48);
   F(50) = ItemizedLimit();
   S(summary::kSchATotal) = F(50);
@@ -114,17 +115,17 @@ int32_t ItemizedLimit() {
   F(101) = F(48);
   int32_t result = F(48);
   // Medical, investment interest, casualty and gambling losses are not limited.
-  F(102) = F(7) + F(17) + F(35) + F(44);
-  F(103) = F(101) - F(102);
+  F(102) = Add({F(7), F(17), F(35), F(44)});
+  F(103) = Sub(F(101), F(102));
   if (F(103) != 0) {
     F(104) = PercentOf(kLimitOfOtherDeductionsRate, F(103));
     F(105) = S(summary::kAgi);
     F(106) = g_separate ? kLimitThresholdSeparate : kLimitThreshold;
-    F(107) = NonNeg(F(105) - F(106));
+    F(107) = NonNeg(Sub(F(105), F(106)));
     if (F(107) != 0) {
       F(108) = PercentOf(kExcessAgiRate, F(107));
       F(109) = MinAmt(F(104), F(108));
-      F(110) = F(101) - F(109);
+      F(110) = Sub(F(101), F(109));
       result = F(110);
     }
   }
@@ -134,13 +135,13 @@ int32_t ItemizedLimit() {
 
 int ScheduleAHandler(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_eraseText = "ERASE ALL OF SCHEDULE A";
       return 1;
-    case 3:
+    case kModeCompute:
       ComputeScheduleA();
       return 1;
-    case 4:
+    case kModeCheckField:
       if (g_field.check == 1 && (g_enteredNumber < 1 || g_enteredNumber > 3)) {
         g_errorText = "MUST BE 1, 2 or 3";
       } else if (g_field.check == 2 && g_enteredNumber != 20 && g_enteredNumber != 30 &&

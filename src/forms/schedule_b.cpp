@@ -7,6 +7,7 @@
 #include "forms/diagnostics.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_ab_screens.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -20,12 +21,12 @@ bool Blank(char c) { return c == ' ' || c == '\0'; }
 }  // namespace
 
 int ScheduleBInterestHandler(int mode) {
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   // Payer rows: interest in fields 2..12, its tax-exempt part in 22..32.
   F(17) = SumFields(2, 12);
   F(39) = -SumFields(22, 32);
-  F(18) = F(17) + F(39);
-  F(20) = F(18) - F(19);
+  F(18) = Add({F(17), F(39)});
+  F(20) = Sub(F(18), F(19));
   Summary(summary::kGrossInterest) = F(17);
   Summary(summary::kTaxExemptInterest) = -F(39);
   Summary(summary::kTaxableInterest) = F(20);
@@ -33,12 +34,12 @@ int ScheduleBInterestHandler(int mode) {
 }
 
 int ScheduleBDividendHandler(int mode) {
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   // Payer rows: gross dividends in fields 1..13, the nontaxable part in 31..43.
   F(20) = SumFields(1, 13);
   F(22) = SumFields(31, 43);
-  F(23) = F(21) + F(22);
-  F(24) = F(20) - F(23);
+  F(23) = Add({F(21), F(22)});
+  F(24) = Sub(F(20), F(23));
   const RecordDescriptor* record = CurrentRecord();
   Summary(summary::kGrossDividends) = F(20);
   Summary(summary::kOrdinaryDividends) = (record->onFile || record->changed) ? F(24) : 0;
@@ -47,7 +48,7 @@ int ScheduleBDividendHandler(int mode) {
 }
 
 int ScheduleBForeignHandler(int mode) {
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   bool unanswered = Blank(RecordText(0)) || Blank(RecordText(1));
   if (unanswered && (Summary(summary::kGrossInterest) > kPartIIIThreshold ||
                      Summary(summary::kGrossDividends) > kPartIIIThreshold))

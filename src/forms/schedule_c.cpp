@@ -9,11 +9,13 @@
 
 #include "forms/arithmetic.h"
 #include "forms/current_record.h"
+#include "forms/instance_posting.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_cf_screens.h"
 #include "forms/work_record.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
@@ -63,61 +65,9 @@ constexpr int kHomeOfficeDeduction = 29;
 constexpr int kInstanceNameIndex = 120;
 constexpr int kInstanceNameLength = 40;
 
-// What one business adds to its owner's sums.
-struct Contribution {
-  int person = 0;
-  int32_t statutoryReceipts = 0, gross = 0, seGross = 0, net = 0, seNet = 0;
-};
-
-// The contribution of the business on screen as last posted, and its key: it
-// is taken back before the next posting, whatever the user changed since
-// (the owner, the statutory box or line 1 included).
-struct Posted {
-  char key[7] = {};
-  Contribution contribution;
-  bool held = false;
-};
-Posted g_posted;
-
 int32_t& F(int n) { return RecordAmount(n); }
 
 bool Statutory() { return RecordText(kStatutoryText) == 'Y'; }
-
-// The owner without PersonIndex's side effect (taking back must not touch
-// the spouse flag of the complete calculation).
-int OwnerOf(char code) { return code == 'S' || code == 's' ? 1 : 0; }
-
-Contribution ContributionOf(int person) {
-  Contribution c;
-  c.person = person;
-  c.statutoryReceipts = Statutory() ? F(kReceipts) : 0;
-  c.gross = F(kGrossIncome);
-  c.seGross = F(kSeGross);
-  c.net = F(kAllowed);
-  c.seNet = F(kSeNet);
-  return c;
-}
-
-void Post(const Contribution& c, int sign) {
-  int p = c.person;
-  Summary(summary::kStatutoryReceipts + p) += sign * c.statutoryReceipts;
-  Summary(summary::kSchCGross + p) += sign * c.gross;
-  Summary(summary::kSchCGrossNonStatutory + p) += sign * c.seGross;
-  Summary(summary::kSchCNet + p) += sign * c.net;
-  Summary(summary::kSchCNetNonStatutory + p) += sign * c.seNet;
-}
-
-bool PostedIsCurrent() {
-  for (int i = 0; i < 6; ++i)
-    if (g_posted.key[i] != g_recordKey[i]) return false;
-  return g_posted.held;
-}
-
-void Remember(const Contribution& c) {
-  for (int i = 0; i < 6; ++i) g_posted.key[i] = g_recordKey[i];
-  g_posted.contribution = c;
-  g_posted.held = true;
-}
 
 // Line 30: the allowable deduction of the Form 8829 with this letter.
 void LinkHomeOffice() {
@@ -131,27 +81,27 @@ int32_t Magnitude(int32_t x) { return x >= 0 ? x : (x == INT32_MIN ? INT32_MAX :
 
 void ComputeScheduleC() {
   F(kCogsSubtotal) = SumFields(kFirstCogs, kLastCogs);
-  F(kCogs) = F(kCogsSubtotal) - F(kEndInventory);
+  F(kCogs) = Sub(F(kCogsSubtotal), F(kEndInventory));
   F(kCostOfGoods) = F(kCogs);
 
-  F(kNetReceipts) = F(kReceipts) - F(kReturns);
-  F(kGrossProfit) = F(kNetReceipts) - F(kCostOfGoods);
-  F(kGrossIncome) = F(kGrossProfit) + F(kOtherIncome);
+  F(kNetReceipts) = Sub(F(kReceipts), F(kReturns));
+  F(kGrossProfit) = Sub(F(kNetReceipts), F(kCostOfGoods));
+  F(kGrossIncome) = Add({F(kGrossProfit), F(kOtherIncome)});
 
   F(kMealsDisallowed) = PercentOf(kMealsDisallowedRate, F(kMealsLimited));
-  F(kTravelMeals) = F(kMealsNotLimited) - F(kMealsDisallowed) + F(kMealsLimited);
+  F(kTravelMeals) = Add({F(kMealsNotLimited), -int64_t{F(kMealsDisallowed)}, F(kMealsLimited)});
 
   F(kOtherTotal) = SumFields(kFirstOther, kLastOther);
   F(kTotalExpenses) = SumFields(kFirstExpense, kOtherTotal);
 
-  F(kTentative) = F(kGrossIncome) - F(kTotalExpenses);
-  F(kAllowed) = F(kTentative) - F(kHomeOffice);
+  F(kTentative) = Sub(F(kGrossIncome), F(kTotalExpenses));
+  F(kAllowed) = Sub(F(kTentative), F(kHomeOffice));
   F(kNet) = F(kAllowed);
 
   // A loss is allowed only as far as the investment is at risk; the part
   // not at risk is entered with either sign.
   F(kNotAtRisk) = Magnitude(F(kNotAtRisk));
-  if (F(kNet) < 0) F(kAllowed) = MinAmt(0, F(kNet) + F(kNotAtRisk));
+  if (F(kNet) < 0) F(kAllowed) = MinAmt(0, Add({F(kNet), F(kNotAtRisk)}));
 
   // A statutory employee's business pays no self-employment tax.
   F(kSeGross) = 0;
@@ -162,52 +112,47 @@ void ComputeScheduleC() {
   }
 }
 
-// Computes the record on hand and adds it to its owner's sums.
-Contribution ComputeAndPost() {
-  int person = PersonIndex(RecordText(kOwnerText));
-  ComputeScheduleC();
-  Contribution c = ContributionOf(person);
-  Post(c, +1);
-  return c;
+// What one business adds to its owner's sums, in the order of the rule's
+// summary fields.
+void ReadPostedValues(int32_t* v) {
+  v[0] = Statutory() ? F(kReceipts) : 0;
+  v[1] = F(kGrossIncome);
+  v[2] = F(kSeGross);
+  v[3] = F(kAllowed);
+  v[4] = F(kSeNet);
 }
+
+constexpr PostingRule kPosting = {
+    .summaryFields = {summary::kStatutoryReceipts, summary::kSchCGross,
+                      summary::kSchCGrossNonStatutory, summary::kSchCNet,
+                      summary::kSchCNetNonStatutory},
+    .valueCount = 5,
+    .firstCleared = summary::kSchCGross,
+    .lastCleared = summary::kStatutoryReceipts + 1,
+    .ownerText = kOwnerText,
+    .compute = ComputeScheduleC,
+    .readValues = ReadPostedValues,
+};
+PostingState g_posted;
 
 }  // namespace
 
 int ScheduleCHandler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = kInstanceNameIndex;
       g_instanceNameLength = kInstanceNameLength;
       g_eraseText = "ERASE ALL OF THIS SCHEDULE C";
       break;
-    case 2:
+    case kModeRecordRead:
+    case kModeCalcInstance:
       LinkHomeOffice();
-      // The record as read carries what it added at its last computation.
-      Remember(ContributionOf(OwnerOf(RecordText(kOwnerText))));
-      break;
-    case 3:
-      Post(PostedIsCurrent() ? g_posted.contribution
-                             : ContributionOf(OwnerOf(RecordText(kOwnerText))),
-           -1);
-      Remember(ComputeAndPost());
-      break;
-    case 10:
-      // The erased business no longer counts.
-      if (PostedIsCurrent()) Post(g_posted.contribution, -1);
-      g_posted.held = false;
-      break;
-    case 11:
-      for (int n = summary::kSchCGross; n <= summary::kStatutoryReceipts + 1; ++n) Summary(n) = 0;
-      g_posted.held = false;
-      break;
-    case 12:
-      LinkHomeOffice();
-      ComputeAndPost();
-      PutRec(CurrentRecord(), 1);
       break;
     default:
       break;
   }
+  PostInstance(kPosting, g_posted, mode);
+  if (mode == kModeCalcInstance) PutRec(CurrentRecord(), 1);
   return result;
 }

@@ -8,11 +8,11 @@
 
 #include "forms/arithmetic.h"
 #include "forms/current_record.h"
-#include "forms/form1040_sum.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_de_screens.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -177,40 +177,40 @@ void ComputeCarryover() {
 }  // namespace
 
 int ScheduleDShortHandler(int mode) {
-  if (mode == 0) {
+  if (mode == kModeOpen) {
     ScheduleDNote();
     g_eraseText = "ERASE SHORT-TERM PART OF SCHEDULE D";
-  } else if (mode == 3) {
+  } else if (mode == kModeCompute) {
     ComputeShortTerm();
   }
   return 1;
 }
 
 int ScheduleDLongHandler(int mode) {
-  if (mode == 0) {
+  if (mode == kModeOpen) {
     ScheduleDNote();
     g_eraseText = "ERASE LONG-TERM PART OF SCHEDULE D";
-  } else if (mode == 3) {
+  } else if (mode == kModeCompute) {
     ComputeLongTerm();
   }
   return 1;
 }
 
 int ScheduleDSummaryHandler(int mode) {
-  if (mode == 0) {
+  if (mode == kModeOpen) {
     ScheduleDNote();
     g_eraseText = "ERASE SCHEDULE D SUMMARY";
-  } else if (mode == 3) {
+  } else if (mode == kModeCompute) {
     ComputeSummary();
   }
   return 1;
 }
 
 int ScheduleDCarryoverHandler(int mode) {
-  if (mode == 0) {
+  if (mode == kModeOpen) {
     ScheduleDNote();
     g_eraseText = "ERASE SCHEDULE D CARRYOVER WORKSHEET";
-  } else if (mode == 3) {
+  } else if (mode == kModeCompute) {
     ComputeCarryover();
   }
   return 1;

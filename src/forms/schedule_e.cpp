@@ -10,13 +10,13 @@
 
 #include "forms/arithmetic.h"
 #include "forms/current_record.h"
-#include "forms/form1040_sum.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_de_screens.h"
 #include "forms/work_record.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -163,17 +163,17 @@ void CheckPartnershipKind() {
 int ScheduleEPropertyHandler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = e::kKindLocation + 1;
       g_instanceNameLength = e::kKindLocationLength;
       break;
-    case 2:
+    case kModeRecordRead:
       ShareDescriptions();
       break;
-    case 3:
+    case kModeCompute:
       ComputeProperty();
       break;
-    case 5:
+    case kModeMayLeave:
       UnshareDescriptions();
       break;
     default:
@@ -183,22 +183,22 @@ int ScheduleEPropertyHandler(int mode) {
 }
 
 int ScheduleETotalsHandler(int mode) {
-  if (mode == 3) ComputeTotals();
+  if (mode == kModeCompute) ComputeTotals();
   return 1;
 }
 
 int ScheduleEPartnershipHandler(int mode) {
-  if (mode == 3) ComputePartnerships();
-  if (mode == 4 && g_field.check == 1) CheckPartnershipKind();
+  if (mode == kModeCompute) ComputePartnerships();
+  if (mode == kModeCheckField && g_field.check == 1) CheckPartnershipKind();
   return 1;
 }
 
 int ScheduleEEstateHandler(int mode) {
-  if (mode == 3) ComputeEstates();
+  if (mode == kModeCompute) ComputeEstates();
   return 1;
 }
 
 int ScheduleESummaryHandler(int mode) {
-  if (mode == 3) ComputeRemicsAndSummary();
+  if (mode == kModeCompute) ComputeRemicsAndSummary();
   return 1;
 }

@@ -8,10 +8,12 @@
 
 #include "forms/arithmetic.h"
 #include "forms/current_record.h"
+#include "forms/instance_posting.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_cf_screens.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -46,100 +48,55 @@ constexpr int kAccrualText = 3;         // 'Y': accrual method, Part III
 constexpr int kInstanceNameIndex = 156;
 constexpr int kInstanceNameLength = 45;
 
-struct Contribution {
-  int person = 0;
-  int32_t gross = 0, net = 0;
-};
-struct Posted {
-  char key[7] = {};
-  Contribution contribution;
-  bool held = false;
-};
-Posted g_posted;
-
 int32_t& F(int n) { return RecordAmount(n); }
-int OwnerOf(char code) { return code == 'S' || code == 's' ? 1 : 0; }
-
-Contribution ContributionOf(int person) { return {person, F(kGross), F(kAllowed)}; }
-
-void Post(const Contribution& c, int sign) {
-  Summary(summary::kSchFGross + c.person) += sign * c.gross;
-  Summary(summary::kSchFNet + c.person) += sign * c.net;
-}
-
-bool PostedIsCurrent() {
-  for (int i = 0; i < 6; ++i)
-    if (g_posted.key[i] != g_recordKey[i]) return false;
-  return g_posted.held;
-}
-
-void Remember(const Contribution& c) {
-  for (int i = 0; i < 6; ++i) g_posted.key[i] = g_recordKey[i];
-  g_posted.contribution = c;
-  g_posted.held = true;
-}
 
 int32_t Magnitude(int32_t x) { return x >= 0 ? x : (x == INT32_MIN ? INT32_MAX : -x); }
 
 void ComputeScheduleF() {
-  F(kResaleProfit) = F(kResaleSales) - F(kResaleCost);
+  F(kResaleProfit) = Sub(F(kResaleSales), F(kResaleCost));
   F(kCashGross) = SumFields(kResaleProfit, kLastCashIncome);
   F(kGross) = F(kCashGross);
 
   F(kAccrualIncome) = SumFields(kFirstAccrualIncome, kLastAccrualIncome);
-  F(kInventoryPlus) = F(kBeginInventory) + F(kPurchased);
-  F(kCostSold) = F(kInventoryPlus) - F(kEndInventory);
-  F(kAccrualGross) = F(kAccrualIncome) - F(kCostSold);
+  F(kInventoryPlus) = Add({F(kBeginInventory), F(kPurchased)});
+  F(kCostSold) = Sub(F(kInventoryPlus), F(kEndInventory));
+  F(kAccrualGross) = Sub(F(kAccrualIncome), F(kCostSold));
   if (RecordText(kAccrualText) == 'Y') F(kGross) = F(kAccrualGross);
 
-  F(kTotalExpenses) = SumFields(kFirstExpense, kLastExpense) + F(kSixthOther);
-  F(kNet) = F(kGross) - F(kTotalExpenses);
+  F(kTotalExpenses) = Add({SumFields(kFirstExpense, kLastExpense), F(kSixthOther)});
+  F(kNet) = Sub(F(kGross), F(kTotalExpenses));
   F(kAllowed) = F(kNet);
 
   F(kNotAtRisk) = Magnitude(F(kNotAtRisk));
-  if (F(kNet) < 0) F(kAllowed) = MinAmt(0, F(kNet) + F(kNotAtRisk));
+  if (F(kNet) < 0) F(kAllowed) = MinAmt(0, Add({F(kNet), F(kNotAtRisk)}));
 }
 
-Contribution ComputeAndPost() {
-  int person = PersonIndex(RecordText(kOwnerText));
-  ComputeScheduleF();
-  Contribution c = ContributionOf(person);
-  Post(c, +1);
-  return c;
+// What one farm adds to its owner's sums: gross income and net result.
+void ReadPostedValues(int32_t* v) {
+  v[0] = F(kGross);
+  v[1] = F(kAllowed);
 }
+
+constexpr PostingRule kPosting = {
+    .summaryFields = {summary::kSchFGross, summary::kSchFNet},
+    .valueCount = 2,
+    .firstCleared = summary::kSchFGross,
+    .lastCleared = summary::kSchFNet + 1,
+    .ownerText = kOwnerText,
+    .compute = ComputeScheduleF,
+    .readValues = ReadPostedValues,
+};
+PostingState g_posted;
 
 }  // namespace
 
 int ScheduleFHandler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
-  switch (mode) {
-    case 0:
-      g_instanceNameIndex = kInstanceNameIndex;
-      g_instanceNameLength = kInstanceNameLength;
-      g_eraseText = "ERASE ALL OF THIS SCHEDULE F";
-      break;
-    case 2:
-      Remember(ContributionOf(OwnerOf(RecordText(kOwnerText))));
-      break;
-    case 3:
-      Post(PostedIsCurrent() ? g_posted.contribution
-                             : ContributionOf(OwnerOf(RecordText(kOwnerText))),
-           -1);
-      Remember(ComputeAndPost());
-      break;
-    case 10:
-      if (PostedIsCurrent()) Post(g_posted.contribution, -1);
-      g_posted.held = false;
-      break;
-    case 11:
-      for (int n = summary::kSchFGross; n <= summary::kSchFNet + 1; ++n) Summary(n) = 0;
-      g_posted.held = false;
-      break;
-    case 12:
-      ComputeAndPost();
-      break;
-    default:
-      break;
+  if (mode == kModeOpen) {
+    g_instanceNameIndex = kInstanceNameIndex;
+    g_instanceNameLength = kInstanceNameLength;
+    g_eraseText = "ERASE ALL OF THIS SCHEDULE F";
   }
+  PostInstance(kPosting, g_posted, mode);
   return result;
 }

@@ -10,6 +10,7 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -89,14 +90,14 @@ void ComputeElderlyCredit() {
     F(4) = F(2);
   }
   // Lines 13 to 20.
-  F(5) = S(summary::kSocSecTotal) - S(summary::kSocSecTaxable);
-  F(7) = F(5) + F(6);
+  F(5) = Sub(S(summary::kSocSecTotal), S(summary::kSocSecTaxable));
+  F(7) = Add({F(5), F(6)});
   F(8) = NonNeg(S(summary::kAgi));
   F(9) = kBoxes[box].threshold;
-  F(10) = NonNeg(F(8) - F(9));
+  F(10) = NonNeg(Sub(F(8), F(9)));
   F(11) = F(10) / 2;
-  F(12) = F(11) + F(7);
-  F(13) = NonNeg(F(4) - F(12));
+  F(12) = Add({F(11), F(7)});
+  F(13) = NonNeg(Sub(F(4), F(12)));
   F(14) = PercentOf(kCreditRate, F(13));
   // Credit limit worksheet. The answer is written without the terminating
   // zero that would end the stored text before the Part II statement.
@@ -106,15 +107,15 @@ void ComputeElderlyCredit() {
   F(40) = S(summary::kTotalIncome);
   F(41) = S(summary::k6251PrivateBondInterest);
   F(42) = S(summary::k6251Nol);
-  F(31) = F(40) + F(41) + F(42);
+  F(31) = Add({F(40), F(41), F(42)});
   F(16) = F(14);
   if (business && F(31) > F(30)) {
     const RecordDescriptor* r = CurrentRecord();
     if ((r->onFile || r->changed) && !(PresenceBits() & presence::kForm6251))
       RaiseDiagnostic(kDiagNeed6251ForScheduleR);
     F(33) = S(summary::k6251Line24);
-    F(32) = NonNeg(S(summary::kLine40) - S(summary::kDependentCareCredit));
-    F(34) = NonNeg(F(32) - F(33));
+    F(32) = NonNeg(Sub(S(summary::kLine40), S(summary::kDependentCareCredit)));
+    F(34) = NonNeg(Sub(F(32), F(33)));
     if (F(14) > F(34)) {
       F(16) = F(34);
       if (F(34) > 0) SharedText(shared_text::kElderlyCreditLimitedByAmt) = 'Y';
@@ -125,10 +126,10 @@ void ComputeElderlyCredit() {
 
 int ScheduleRHandler(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_eraseText = "ERASE ALL OF SCHEDULE R";
       return 1;
-    case 3:
+    case kModeCompute:
       ComputeElderlyCredit();
       return 1;
     default:

@@ -12,6 +12,7 @@
 #include "forms/schedule_se_screens.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -117,18 +118,18 @@ void ComputeSelfEmploymentTax() {
   int p = PersonIndex(RecordText(0));
   // Lines 1 to 3 as reported.
   F(kSchFNet) = Summary(summary::kSchFNet + p);
-  F(kLine1) = F(kSchFNet) + F(kOtherFarm);
+  F(kLine1) = Add({F(kSchFNet), F(kOtherFarm)});
   F(kSchCNet) = Summary(summary::kSchCNetNonStatutory + p);
-  F(kLine2) = F(kSchCNet) + F(kOtherNonfarm);
-  Summary(summary::kSeLine3 + p) = F(kLine1) + F(kLine2);
+  F(kLine2) = Add({F(kSchCNet), F(kOtherNonfarm)});
+  Summary(summary::kSeLine3 + p) = Add({F(kLine1), F(kLine2)});
   int32_t netFarm = NonNeg(F(kLine1));
   int32_t netNonfarm = NonNeg(F(kLine2));
 
   // Part II: which optional methods may be used, and the elected amounts.
   F(kSchFGross) = Summary(summary::kSchFGross + p);
   F(kSchCGross) = Summary(summary::kSchCGrossNonStatutory + p);
-  F(kGrossFarm) = F(kSchFGross) + F(kOtherGrossFarm);
-  F(kGrossNonfarm) = F(kSchCGross) + F(kOtherGrossNonfarm);
+  F(kGrossFarm) = Add({F(kSchFGross), F(kOtherGrossFarm)});
+  F(kGrossNonfarm) = Add({F(kSchCGross), F(kOtherGrossNonfarm)});
   int32_t grossFarm = F(kGrossFarm), grossNonfarm = F(kGrossNonfarm);
   bool farmAllowed = grossFarm <= kFarmGrossLimit || netFarm < kOptionalProfitLimit;
   bool nonfarmAllowed = netNonfarm < kOptionalProfitLimit &&
@@ -142,32 +143,32 @@ void ComputeSelfEmploymentTax() {
     F(kLine1) = 0;
   }
   if (nonfarmAllowed && RecordText(kElectNonfarmText) == 'Y') {
-    F(kLine16) = F(kLine14) - F(kLine15);
+    F(kLine16) = Sub(F(kLine14), F(kLine15));
     F(kLine17) = MinAmt(F(kLine16), MulDivRound(20, grossNonfarm, 30));
     F(kLine2) = 0;
   }
 
   // Lines 3 to 6: net earnings from self-employment.
-  F(kLine3) = F(kLine1) + F(kLine2);
+  F(kLine3) = Add({F(kLine1), F(kLine2)});
   F(kLine4a) = F(kLine3) > 0 ? NetEarnings(F(kLine3)) : F(kLine3);
-  F(kLine4b) = F(kLine15) + F(kLine17);
-  F(kLine4c) = F(kLine4b) + F(kLine4a);
+  F(kLine4b) = Add({F(kLine15), F(kLine17)});
+  F(kLine4c) = Add({F(kLine4b), F(kLine4a)});
   if (F(kLine4c) < kMinimumNetEarnings) F(kLine4c) = 0;
   F(kLine5a) = Summary(summary::kSeW2Amount + p);
   int32_t church = NetEarnings(F(kLine5a));
   F(kLine5b) = church < kMinimumChurchEarnings ? 0 : church;
-  F(kLine6) = F(kLine4c) + F(kLine5b);
+  F(kLine6) = Add({F(kLine4c), F(kLine5b)});
 
   // Lines 7 to 13: the wage base left after wages and tips, and the tax.
   F(kLine7) = kWageBase;
   F(kW2SocSecWages) = Summary(summary::kSocSecWages + p);
-  F(kLine8a) = F(kW2SocSecWages) + F(kOtherWages);
+  F(kLine8a) = Add({F(kW2SocSecWages), F(kOtherWages)});
   F(kLine8b) = Summary(summary::kTipsSubjectToSocSec + p);
-  F(kLine8c) = F(kLine8a) + F(kLine8b);
-  F(kLine9) = NonNeg(F(kLine7) - F(kLine8c));
+  F(kLine8c) = Add({F(kLine8a), F(kLine8b)});
+  F(kLine9) = NonNeg(Sub(F(kLine7), F(kLine8c)));
   F(kLine10) = PercentOf(kSocialSecurityRate, MinAmt(F(kLine6), F(kLine9)));
   F(kLine11) = PercentOf(kMedicareRate, F(kLine6));
-  F(kLine12) = F(kLine10) + F(kLine11);
+  F(kLine12) = Add({F(kLine10), F(kLine11)});
   F(kLine13) = PercentOf(kHalf, F(kLine12));
 
   Summary(summary::kSeTax + p) = F(kLine12);
@@ -175,7 +176,7 @@ void ComputeSelfEmploymentTax() {
   // A schedule with tax belongs on file even when never opened.
   if (F(kLine12) != 0 && !CurrentRecord()->onFile) CurrentRecord()->changed = true;
   Summary(summary::kSeOptionalAmount + p) = F(kLine4b);
-  Summary(summary::kSeLine3Plus4b + p) = F(kLine3) + F(kLine4b);
+  Summary(summary::kSeLine3Plus4b + p) = Add({F(kLine3), F(kLine4b)});
 }
 
 }  // namespace
@@ -189,7 +190,7 @@ constinit std::array<FieldEntry, kScreenMarks_SO.size()> g_fields_SO =
 
 int ScheduleSEHandler(int mode) {
   int result = StandardInstanceHandling(mode, 1);
-  if (mode == 0) g_eraseText = "ERASE ALL OF THIS SCHEDULE SE";
-  if (mode == 3) ComputeSelfEmploymentTax();
+  if (mode == kModeOpen) g_eraseText = "ERASE ALL OF THIS SCHEDULE SE";
+  if (mode == kModeCompute) ComputeSelfEmploymentTax();
   return result;
 }

@@ -10,6 +10,7 @@
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
 #include "screens/field_decl.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -67,14 +68,14 @@ constinit std::array<FieldEntry, kScreenMarks_WS.size()> g_fields_WS =
     JoinFieldDecls(kScreenMarks_WS, kWSFields);
 
 int SocialSecurityHandler(int mode) {
-  if (mode != 3) return 1;
-  F(kLine1) = F(kTaxpayerBenefits) + F(kSpouseBenefits);
+  if (mode != kModeCompute) return 1;
+  F(kLine1) = Add({F(kTaxpayerBenefits), F(kSpouseBenefits)});
   F(kLine2) = PercentOf(kHalf, F(kLine1));
   F(kLine3) = Summary(summary::kIncomeLessSocSec);
   F(kLine4) = Summary(summary::kTaxExemptInterest);
-  F(kLine5) = F(kLine4) + F(kLine2) + F(kLine3);
-  F(kLine6) = Summary(summary::kTotalIncome) - Summary(summary::kAgi);
-  F(kLine7) = F(kLine5) - F(kLine6);
+  F(kLine5) = Add({F(kLine4), F(kLine2), F(kLine3)});
+  F(kLine6) = Sub(Summary(summary::kTotalIncome), Summary(summary::kAgi));
+  F(kLine7) = Sub(F(kLine5), F(kLine6));
 
   SharedText(shared_text::kLine20aMarker) = ' ';
   int i = 0;
@@ -90,14 +91,14 @@ int SocialSecurityHandler(int mode) {
   RecordText(kMarkerText) = SharedText(shared_text::kLine20aMarker);
 
   F(kLine8) = kFirstBase[i];
-  F(kLine9) = NonNeg(F(kLine7) - F(kLine8));
+  F(kLine9) = NonNeg(Sub(F(kLine7), F(kLine8)));
   F(kLine10) = kSecondBase[i];
-  F(kLine11) = NonNeg(F(kLine9) - F(kLine10));
+  F(kLine11) = NonNeg(Sub(F(kLine9), F(kLine10)));
   F(kLine12) = MinAmt(F(kLine9), F(kLine10));
   F(kLine13) = PercentOf(kHalf, F(kLine12));
   F(kLine14) = MinAmt(F(kLine13), F(kLine2));
   F(kLine15) = PercentOf(kUpperShare, F(kLine11));
-  F(kLine16) = F(kLine14) + F(kLine15);
+  F(kLine16) = Add({F(kLine14), F(kLine15)});
   F(kLine17) = PercentOf(kUpperShare, F(kLine1));
   F(kLine18) = MinAmt(F(kLine16), F(kLine17));
   Summary(summary::kSocSecTotal) = F(kLine1);

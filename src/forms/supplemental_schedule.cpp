@@ -10,6 +10,7 @@
 #include "forms/wages_helpers.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -61,11 +62,11 @@ constinit std::array<FieldEntry, kScreenMarks_SS.size()> g_fields_SS =
 
 int SupplementalScheduleHandler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
-  if (mode == 0) {
+  if (mode == kModeOpen) {
     // The title and the "attached to" line name the instance in the list.
     g_instanceNameIndex = 2;
     g_instanceNameLength = 55;
   }
-  if (mode == 3) RecordAmount(kTotal) = CentsToDollars(SumFields(0, kLines - 1));
+  if (mode == kModeCompute) RecordAmount(kTotal) = CentsToDollars(SumFields(0, kLines - 1));
   return result;
 }

@@ -11,6 +11,7 @@
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
 #include "screens/field_decl.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ constinit std::array<FieldEntry, kScreenMarks_W2X.size()> g_fields_W2X =
     JoinFieldDecls(kScreenMarks_W2X, kW2XFields);
 
 int W2TotalsHandler(int mode) {
-  if (mode != 3) return 1;
+  if (mode != kModeCompute) return 1;
   for (int p = 0; p < 2; ++p) {
     int b = p ? kSpouseBase : kTaxpayerBase;
     auto F = [b](int off) -> int32_t& { return RecordAmount(b + off); };
@@ -103,12 +104,12 @@ int W2TotalsHandler(int mode) {
     F(kLocalWithheld) = Summary(summary::kFurtherStateWithheld + p);
     F(k4137Tax) = Summary(summary::k4137SocSecTax + p);
     F(kMaximum) = CentsToDollars(kMaxSocialSecurityTaxCents);
-    F(kTotalTax) = F(kSocSecTax) + F(k4137Tax) + F(kRailroadTax);
-    F(kExcess) = NonNeg(F(kTotalTax) - F(kMaximum));
+    F(kTotalTax) = Add({F(kSocSecTax), F(k4137Tax), F(kRailroadTax)});
+    F(kExcess) = NonNeg(Sub(F(kTotalTax), F(kMaximum)));
     F(kExcessToLine59) = F(kExcess);
   }
   for (int j = 0; j < 30; ++j)
-    RecordAmount(10 + j) = RecordAmount(kTaxpayerBase + 10 + j) + RecordAmount(kSpouseBase + 10 + j);
+    RecordAmount(10 + j) = Add({RecordAmount(kTaxpayerBase + 10 + j), RecordAmount(kSpouseBase + 10 + j)});
   Summary(summary::kExcessSocSec) = RecordAmount(kExcessToLine59);
   return 1;
 }

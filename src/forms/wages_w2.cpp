@@ -16,6 +16,7 @@
 #include "forms/work_record.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
@@ -120,7 +121,7 @@ void AccumulateOtherW2s() {
 void ComputeW2() {
   RecordAmount(kSocSecMaximum) = kMaxSocialSecurityTaxCents;
   RecordAmount(kSocSecTaxLimited) = MinAmt(RecordAmount(kSocSecTax), RecordAmount(kSocSecMaximum));
-  RecordAmount(kSocSecWagesAndTips) = RecordAmount(kSocSecWagesField) + RecordAmount(kSocSecTips);
+  RecordAmount(kSocSecWagesAndTips) = Add({RecordAmount(kSocSecWagesField), RecordAmount(kSocSecTips)});
 }
 
 // Posts the accumulator, plus the current W-2 for its owner when
@@ -132,9 +133,9 @@ void PostTotals(bool withCurrent, int owner) {
       if (withCurrent && p == owner) sum += RecordAmount(kFirstPosted + k);
       Summary(kPostingSlot[k] + p) = CentsToDollars(sum);
     }
-    Summary(summary::kWages + p) = Summary(summary::k2106ExcessReimbursement + p) +
-                                   Summary(summary::kW2Wages + p) +
-                                   Summary(summary::kUnreportedTips + p);
+    Summary(summary::kWages + p) = Add({Summary(summary::k2106ExcessReimbursement + p),
+                                        Summary(summary::kW2Wages + p),
+                                        Summary(summary::kUnreportedTips + p)});
   }
 }
 
@@ -166,24 +167,24 @@ bool W2SpouseOnNonJoint() { return g_accumulator.spouseOnNonJoint; }
 int W2Handler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_instanceNameIndex = kEmployerNameIndex;
       g_instanceNameLength = kEmployerNameLength;
       g_eraseText = "ERASE THIS W-2";
       break;
-    case 2:
+    case kModeRecordRead:
       AccumulateOtherW2s();
       break;
-    case 3:
+    case kModeCompute:
       ComputeAndPost();
       break;
-    case 11:
+    case kModeCalcBegin:
       ClearAccumulator();
       break;
-    case 12:
+    case kModeCalcInstance:
       AddLoadedW2();
       break;
-    case 13:
+    case kModeCalcEnd:
       PostTotals(false, 0);
       break;
     default:

@@ -98,7 +98,7 @@ uint16_t EditCurrentField() {
   uint16_t key = EditField(kFieldTerminators);
   if (g_typedLength > 0 && g_currentField != g_noModifyField) {
     MarkFieldChanged();
-    Handler(3);
+    Handler(kModeCompute);
     ShowChangedFields();
   }
   return key;
@@ -107,7 +107,7 @@ uint16_t EditCurrentField() {
 int LeaveScreen() {
   int field = g_currentField;
   g_errorText = nullptr;
-  if (Handler(5) == 0) {
+  if (Handler(kModeMayLeave) == 0) {
     bool hint = !g_currentRecord->onFile;
     if (hint) HelpWindow(kEraseHint, 19);
     ErrorBox(g_errorText ? g_errorText : "");
@@ -115,10 +115,10 @@ int LeaveScreen() {
     return 0;
   }
   blkBegin();  // the record and the taxpayer record are one save
-  if (Handler(9)) {
+  if (Handler(kModeSave)) {
     PutRec(g_currentRecord, 0);
     if (!g_currentRecord->onFile) Current().lastInstance = 0;
-    Handler(8);
+    Handler(kModeAfterSave);
     if (g_returnSelected) WriteBackTaxpayerRecord();
   }
   blkCommit();
@@ -140,11 +140,11 @@ int EraseRecord() {
   }
   if (g_currentRecord->onFile && g_taxpayerRecord.t > kCalcStatusPosition)
     g_taxpayerRecord.text[kCalcStatusPosition] = 'C';
-  if (Handler(10)) {
+  if (Handler(kModeErase)) {
     EraRec(g_currentRecord);
-    Handler(2);
+    Handler(kModeRecordRead);
     Current().lastInstance = 0;
-    Handler(3);
+    Handler(kModeCompute);
   }
   return 1;
 }
@@ -175,7 +175,7 @@ int ChooseInstance(int reselect) {
   }
   for (;;) {
     KeyLegend(kLegendF2);
-    int r = Handler(1);
+    int r = Handler(kModeChooseInstance);
     switch (g_lastKey) {
       case kKeyF1:
         ManualViewer();
@@ -233,18 +233,18 @@ int RecordScreen() {
     g_instanceNameLength = 0;
     UseDescriptor(&g_screenRecord);
     g_readOnlyFlag = false;
-    g_mode0Result = Handler(0);
-    if (g_mode0Result == 3) legend |= kLegendF2;
-    if (g_mode0Result == 2) {
+    g_mode0Result = Handler(kModeOpen);
+    if (g_mode0Result == kOpenReturnScreen) legend |= kLegendF2;
+    if (g_mode0Result == kOpenSeveralInstances) {
       legend |= kLegendF2;
       if (g_instanceLetter == ' ' && !ChooseInstance(reselect)) return 1;
     }
     int found = GetRec(g_currentRecord, g_recordKey);
     g_instanceLetter = g_recordKey[5];
     e.lastInstance = g_recordKey[5];
-    Handler(2);
+    Handler(kModeRecordRead);
     if (found) SaveLiveAreas();
-    Handler(3);
+    Handler(kModeCompute);
     ShowAllFields();
     if (found && LiveAreasDiffer()) g_currentRecord->changed = true;
     if (g_fieldRequest) {
@@ -286,11 +286,11 @@ int RecordScreen() {
           ManualViewer();
           break;
         case kKeyF2:
-          if (g_mode0Result == 3 && LeaveScreen()) {
+          if (g_mode0Result == kOpenReturnScreen && LeaveScreen()) {
             g_returnSelected = 0;
             return 1;
           }
-          if (g_mode0Result == 2 && LeaveScreen()) {
+          if (g_mode0Result == kOpenSeveralInstances && LeaveScreen()) {
             g_instanceLetter = ' ';
             reselect = 1;
             PushKey(kKeyF2);

@@ -101,9 +101,9 @@ int RunScreen() {
       return InfoScreenLoop(0);
     case 'H':
       Paint(e);
-      return e.handler ? e.handler(0) : InfoScreenLoop(0);
+      return e.handler ? e.handler(kModeOpen) : InfoScreenLoop(0);
     default:
-      if (e.handler) return e.handler(0);
+      if (e.handler) return e.handler(kModeOpen);
       Paint(e);
       return InfoScreenLoop(kLegendLater);
   }

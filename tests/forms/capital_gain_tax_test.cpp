@@ -5,6 +5,7 @@
 #include "forms/arithmetic.h"
 #include "forms/tax_table.h"
 #include "forms_fixture.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(CapitalGainHandlerTest, ModeThreeComputesFromTheSummary) {
   Summary(summary::kTaxableIncomeUnlimited) = 100000;
   Summary(summary::kCapitalGainDistributions) = 30000;
   g_screenRecord.values[3] = 5000;  // Form 4952 line 4e
-  EXPECT_EQ(CapitalGainWorksheetHandler(3), 1);
+  EXPECT_EQ(CapitalGainWorksheetHandler(kModeCompute), 1);
   EXPECT_EQ(Summary(summary::kForm4952Amount), 5000);
   EXPECT_EQ(g_screenRecord.values[3], 5000);
   EXPECT_EQ(g_screenRecord.values[4], 25000);

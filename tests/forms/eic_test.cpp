@@ -8,6 +8,7 @@
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
 #include "forms_fixture.h"
+#include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
@@ -72,7 +73,7 @@ class EicWorksheetTest : public FormsTest {
 TEST_F(EicWorksheetTest, HeadOfHouseholdWithOneChild) {
   Child(0, "ANN");
   Income(15000, 15000);
-  EicHandler(3);
+  EicHandler(kModeCompute);
   EXPECT_EQ(F(0), 1);
   EXPECT_EQ(T(0), 'Y');
   EXPECT_EQ(std::string(g_screenRecord.text + 1, 2), "YY");
@@ -89,20 +90,20 @@ TEST_F(EicWorksheetTest, TwoChildrenWithAgiBelowTheStartUseEarnedIncomeOnly) {
   Child(0, "ANN");
   Child(1, "BOB");
   Income(9000, 9000);
-  EicHandler(3);
+  EicHandler(kModeCompute);
   EXPECT_EQ(F(0), 2);
   EXPECT_EQ(T(23), 'Y');
   EXPECT_EQ(F(19), 0);
   EXPECT_EQ(F(21), 3110);
   // A larger AGI (interest, say) limits the credit to the one on AGI.
   Income(9000, 20000);
-  EicHandler(3);
+  EicHandler(kModeCompute);
   EXPECT_EQ(T(23), 'N');
   EXPECT_EQ(F(19), 1344);
   EXPECT_EQ(F(21), 1344);
   // The alternative minimum tax comes off.
   Summary(summary::kAlternativeMinimumTax) = 2000;
-  EicHandler(3);
+  EicHandler(kModeCompute);
   EXPECT_EQ(F(21), 0);
   EXPECT_EQ(Summary(summary::kEarnedIncomeCredit), 0);
 }
@@ -112,7 +113,7 @@ TEST_F(EicWorksheetTest, ChildlessWorkerUnderTheLimits) {
   Income(6000, 6000);
   std::memcpy(g_screenRecord.text + 100, "MILITARY HOUSING", 16);
   g_screenRecord.values[14] = 500;  // nontaxable earned income
-  EicHandler(3);
+  EicHandler(kModeCompute);
   EXPECT_EQ(T(0), 'N');
   EXPECT_EQ(F(16), 6500);
   EXPECT_EQ(std::string(g_screenRecord.text + 6, 3), "YYY");
@@ -134,7 +135,7 @@ TEST_F(EicWorksheetTest, NotAllowedClearsTheCreditAndLine57) {
   for (const Case& c : cases) {
     std::memcpy(g_screenRecord.text + 3, c.answers, 3);
     Income(c.wages, c.wages);
-    EicHandler(3);
+    EicHandler(kModeCompute);
     EXPECT_EQ(T(8), 'N') << c.answers << " " << c.wages;
     EXPECT_EQ(F(21), 0);
     EXPECT_EQ(Summary(summary::kEarnedIncomeCredit), 0);
@@ -143,7 +144,7 @@ TEST_F(EicWorksheetTest, NotAllowedClearsTheCreditAndLine57) {
   // With a child the earned income limit is tested ("less than").
   Child(0, "ANN");
   Income(24396, 10000);
-  EicHandler(3);
+  EicHandler(kModeCompute);
   EXPECT_EQ(std::string(g_screenRecord.text, 3), "YNY");
   EXPECT_EQ(T(8), 'N');
 }
@@ -160,7 +161,7 @@ TEST_F(EicWorksheetTest, SelfEmploymentEarnings) {
   Summary(summary::kSchFNet + 1) = -100;
   Summary(summary::kStatutoryReceipts + 1) = 200;
   g_screenRecord.values[41] = 50;
-  EicHandler(3);
+  EicHandler(kModeCompute);
   EXPECT_EQ(F(31), 6400);
   EXPECT_EQ(F(32), 1600);
   EXPECT_EQ(F(33), 8000);

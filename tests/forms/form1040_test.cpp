@@ -15,6 +15,7 @@
 #include "platform/headless.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -35,7 +36,7 @@ class Form1040Test : public FormsTest {
     for (int k = 0; k < length; ++k) out += RecordText(pos + k);
     return out;
   }
-  static void Back() { Form1040BackHandler(3); }
+  static void Back() { Form1040BackHandler(kModeCompute); }
 };
 
 TEST_F(Form1040Test, ExemptionPhaseOut) {
@@ -277,7 +278,7 @@ TEST_F(Form1040Test, FrontPageLinesAndPostings) {
   F(a::kSep) = 200;
   F(a::kEarlyWithdrawal) = 10;
   F(a::kAlimonyPaid) = 1200;
-  Form1040FrontHandler(3);
+  Form1040FrontHandler(kModeCompute);
   EXPECT_EQ(F(a::kBoxesChecked), 1);
   EXPECT_EQ(F(a::kExemptions), 4);
   EXPECT_EQ(Summary(s::kTotalExemptions), 4);
@@ -303,7 +304,7 @@ TEST_F(Form1040Test, FrontPageLinesAndPostings) {
   EXPECT_EQ(Summary(s::kAgi), total - adjustments);
   // Taxable social security benefits bring line 20a along.
   Summary(s::kSocSecTaxable) = 1500;
-  Form1040FrontHandler(3);
+  Form1040FrontHandler(kModeCompute);
   EXPECT_EQ(F(a::kSocSecBenefits), 8000);
   EXPECT_EQ(F(a::kTotalIncome), total + 1500);
   EXPECT_EQ(Summary(s::kIncomeLessSocSec), total);
@@ -312,16 +313,16 @@ TEST_F(Form1040Test, FrontPageLinesAndPostings) {
 TEST_F(Form1040Test, Line13FromScheduleDOrMarkedDistributions) {
   Summary(s::kCapitalGainDistributions) = 300;
   Summary(s::kSchDResult) = -3000;
-  Form1040FrontHandler(3);
+  Form1040FrontHandler(kModeCompute);
   EXPECT_EQ(F(a::kCapitalGain), 300);
   EXPECT_EQ(Text(a::kGainMarker, 3), "CGD");
   PresenceBits() = presence::kScheduleDLongTerm;
-  Form1040FrontHandler(3);
+  Form1040FrontHandler(kModeCompute);
   EXPECT_EQ(F(a::kCapitalGain), -3000);
   EXPECT_EQ(Text(a::kGainMarker, 3), "   ");
   PresenceBits() = 0;
   Summary(s::kCapitalGainDistributions) = 0;
-  Form1040FrontHandler(3);
+  Form1040FrontHandler(kModeCompute);
   EXPECT_EQ(F(a::kCapitalGain), 0);
   EXPECT_EQ(Text(a::kGainMarker, 3), "   ");
 }
@@ -343,12 +344,12 @@ class Form1040DiagnosticsTest : public Form1040Test {
 TEST_F(Form1040DiagnosticsTest, DottedLineOfLine30) {
   // The performing artist's "QPA" takes a blank dotted line.
   Summary(s::k2106PerformingArtist) = 1234;
-  Form1040FrontHandler(3);
+  Form1040FrontHandler(kModeCompute);
   EXPECT_EQ(Text(a::kDottedLineText, 15), "QPA      1,234.");
   EXPECT_EQ(F(a::kDottedLineTotal), 1234);
   // Once the expenses are gone, the mark goes too.
   Summary(s::k2106PerformingArtist) = 0;
-  Form1040FrontHandler(3);
+  Form1040FrontHandler(kModeCompute);
   EXPECT_EQ(Text(a::kDottedLineText, 15), std::string(15, ' '));
   EXPECT_EQ(DiagnosticCount(), 0);
   // Something else on the line: diagnostic 5, the text stays, the amount is
@@ -356,7 +357,7 @@ TEST_F(Form1040DiagnosticsTest, DottedLineOfLine30) {
   SetText(a::kDottedLineText, "JURY PAY       ");
   F(a::kOtherAdjustments) = 100;
   Summary(s::k2106PerformingArtist + 1) = 50;
-  Form1040FrontHandler(3);
+  Form1040FrontHandler(kModeCompute);
   EXPECT_EQ(DiagnosticCount(), 1);
   EXPECT_EQ(DiagnosticAt(0), kDiagNoRoomFor2106);
   EXPECT_EQ(Text(a::kDottedLineText, 15), "JURY PAY   150.");
@@ -381,7 +382,7 @@ TEST_F(Form1040Test, VoucherInCentsWithCopiedNameAndNameControl) {
   SetSharedTextRun(190, 11, "123-45-6789");
   SetSharedTextRun(201, 11, "987-65-4321");
   Summary(s::kAmountOwed) = 2405;
-  Form1040VoucherHandler(3);
+  Form1040VoucherHandler(kModeCompute);
   EXPECT_EQ(F(v::kAmountCents), 240500);
   EXPECT_EQ(Text(v::kNameControl, 4), "ONEI");
   EXPECT_EQ(Text(v::kNameLine, 24), "PAT AND LEE O'NEIL-SMITH");
@@ -393,7 +394,7 @@ TEST_F(Form1040Test, VoucherInCentsWithCopiedNameAndNameControl) {
   SetStatus(3);
   SetSharedTextRun(51, 23, "NG");
   Summary(s::kAmountOwed) = -50;
-  Form1040VoucherHandler(3);
+  Form1040VoucherHandler(kModeCompute);
   EXPECT_EQ(F(v::kAmountCents), 0);
   EXPECT_EQ(Text(v::kSpouseSsn, 11), std::string(11, ' '));
   EXPECT_EQ(Text(v::kNameControl, 4), "NG  ");
@@ -431,9 +432,9 @@ TEST_F(Form1040Test, ModesOtherThanComputeLeaveTheRecordAlone) {
     EXPECT_EQ(Form1040VoucherHandler(mode), 1);
   }
   EXPECT_EQ(F(a::kWages), 0);
-  Form1040BackHandler(0);
+  Form1040BackHandler(kModeOpen);
   EXPECT_STREQ(g_eraseText, "ERASE BACK PAGE OF 1040");
-  Form1040FrontHandler(0);
+  Form1040FrontHandler(kModeOpen);
   EXPECT_STREQ(g_eraseText, "ERASE FRONT PAGE OF 1040");
 }
 
@@ -442,7 +443,7 @@ TEST_F(Form1040Test, IncomePageHintTheFirstTwoTimes) {
   int shown = 0;
   for (int k = 0; k < 3; ++k) {
     g_hintList = nullptr;
-    Form1040FrontHandler(0);
+    Form1040FrontHandler(kModeOpen);
     if (g_hintList) {
       ++shown;
       EXPECT_STREQ(g_hintList[2], "example, line 7 of Form 1040 comes from the W-2 Worksheets.");
@@ -452,7 +453,7 @@ TEST_F(Form1040Test, IncomePageHintTheFirstTwoTimes) {
   // Other pages of the record never show it.
   SetFieldTable(g_fields_E.data(), int(g_fields_E.size()));
   g_hintList = nullptr;
-  Form1040FrontHandler(0);
+  Form1040FrontHandler(kModeOpen);
   EXPECT_EQ(g_hintList, nullptr);
   SetFieldTable(nullptr, 0);
 }

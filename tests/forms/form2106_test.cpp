@@ -6,6 +6,7 @@
 #include "forms/supporting_forms_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class Form2106Test : public FormsTest {
   }
   static int32_t& F(int n) { return RecordAmount(n); }
   static int32_t S(int n) { return Summary(n); }
-  static void Compute() { Form2106Handler(3); }
+  static void Compute() { Form2106Handler(kModeCompute); }
 };
 
 TEST_F(Form2106Test, StandardMileageAndActualExpensesOfTwoVehicles) {
@@ -108,10 +109,10 @@ TEST_F(Form2106Test, DestinationOfTheTotalPerPerson) {
 }
 
 TEST_F(Form2106Test, ModesOfTheHandler) {
-  EXPECT_EQ(Form2106Handler(0), 2);
+  EXPECT_EQ(Form2106Handler(kModeOpen), 2);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF THIS FORM 2106");
-  EXPECT_EQ(Form2106Handler(5), 1);
-  EXPECT_EQ(Form2106Handler(12), 1);
+  EXPECT_EQ(Form2106Handler(kModeMayLeave), 1);
+  EXPECT_EQ(Form2106Handler(kModeCalcInstance), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "forms/supporting_forms_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class Form2119Test : public FormsTest {
     F(11) = basis;
     for (int i = 0; answers[i]; i += 2) RecordText(answers[i] - 'a') = answers[i + 1];
   }
-  static void Compute() { Form2119Handler(3); }
+  static void Compute() { Form2119Handler(kModeCompute); }
 };
 
 // Answers as pairs: 'a' + text position, then the answer.

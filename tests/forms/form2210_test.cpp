@@ -14,6 +14,7 @@
 #include "forms_fixture.h"
 #include "platform/headless.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -47,7 +48,7 @@ class Form2210Test : public FormsTest {
     Summary(summary::kFederalWithheld) = withheld;
     A(f::kPriorTax) = priorTax;
   }
-  static void Compute() { Form2210Handler(3); }
+  static void Compute() { Form2210Handler(kModeCompute); }
   static std::vector<int> Diagnostics() {
     std::vector<int> out;
     for (int i = 0; i < DiagnosticCount(); ++i) out.push_back(DiagnosticAt(i));
@@ -73,7 +74,7 @@ TEST(Form2210Days, CountFromTheEndOf1979) {
 }
 
 TEST_F(Form2210Test, EraseTextNamesTheWholeForm) {
-  EXPECT_EQ(Form2210Handler(0), 1);
+  EXPECT_EQ(Form2210Handler(kModeOpen), 1);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF FORM 2210");
 }
 

@@ -8,6 +8,7 @@
 #include "forms_fixture.h"
 #include "platform/headless.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -27,7 +28,7 @@ class Form2441Test : public FormsTest {
   static int32_t& S(int n) { return Summary(n); }
   static void Compute() {
     BeginCollectingDiagnostics();
-    Form2441Handler(3);
+    Form2441Handler(kModeCompute);
     EndCollectingDiagnostics();
   }
   // Qualifying persons, the amount paid to the first provider, AGI and the
@@ -222,7 +223,7 @@ TEST_F(Form2441Test, Prior1994ExpensesAtMost30Percent) {
 }
 
 TEST_F(Form2441Test, HandlerModes) {
-  EXPECT_EQ(Form2441Handler(0), 1);
+  EXPECT_EQ(Form2441Handler(kModeOpen), 1);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF FORM 2441");
   for (int mode : {1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(Form2441Handler(mode), 1);
 }

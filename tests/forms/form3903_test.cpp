@@ -5,6 +5,7 @@
 #include "forms/supporting_forms_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ TEST_F(Form3903Test, DeductionOrExcessReimbursement) {
     RecordAmount(4) = c.transport;
     RecordAmount(5) = c.travel;
     RecordAmount(7) = c.reimbursed;
-    Form3903Handler(3);
+    Form3903Handler(kModeCompute);
     EXPECT_EQ(RecordAmount(3), 0);  // distances never go below 0
     EXPECT_EQ(RecordAmount(6), 5000);
     EXPECT_EQ(RecordAmount(8), c.deduction);
     EXPECT_EQ(Summary(summary::kMovingExpenses), c.deduction);
     EXPECT_EQ(Summary(summary::kMovingExcessReimbursement), c.excess);
   }
-  EXPECT_EQ(Form3903Handler(0), 1);
+  EXPECT_EQ(Form3903Handler(kModeOpen), 1);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF FORM 3903");
 }
 

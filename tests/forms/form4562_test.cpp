@@ -9,6 +9,7 @@
 #include "forms/supporting_forms_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST_F(Form4562Test, DollarLimitation) {
     F(3) = c.elected;
     F(78) = c.carryover;
     F(81) = 100000;
-    Form4562FrontHandler(3);
+    Form4562FrontHandler(kModeCompute);
     EXPECT_EQ(F(70), 17500);
     EXPECT_EQ(F(72), 200000);
     EXPECT_EQ(F(74), c.limitation) << c.cost;
@@ -50,7 +51,7 @@ TEST_F(Form4562Test, FiveYearAssetWithSection179) {
   F(11) = 12500;
   F(21) = 2500;
   F(34) = 1200;  // assets of earlier years
-  Form4562FrontHandler(3);
+  Form4562FrontHandler(kModeCompute);
   EXPECT_EQ(F(82), 17500);
   EXPECT_EQ(F(76), 17500);
   EXPECT_EQ(F(77), 17500);
@@ -61,7 +62,7 @@ TEST_F(Form4562Test, FiveYearAssetWithSection179) {
   // Business income of 10,000 limits the deduction; the rest carries over.
   F(81) = 10000;
   F(78) = 1000;
-  Form4562FrontHandler(3);
+  Form4562FrontHandler(kModeCompute);
   EXPECT_EQ(F(77), 10000);
   EXPECT_EQ(F(79), 10000);
   EXPECT_EQ(F(80), 8500);
@@ -74,11 +75,11 @@ TEST_F(Form4562Test, ListedPropertyTotalsReachTheFront) {
   F(20) = 1800;
   F(23) = 200;
   F(30) = 4000;
-  Form4562ListedHandler(3);
+  Form4562ListedHandler(kModeCompute);
   EXPECT_EQ(F(40), 2000);
   EXPECT_EQ(F(41), 4000);
   PutRec(&g_screenRecord, 1);
-  Form4562ListedHandler(8);
+  Form4562ListedHandler(kModeAfterSave);
 
   GetRec(&g_workRecord, "4562AC");
   EXPECT_TRUE(g_workRecord.onFile);
@@ -90,8 +91,8 @@ TEST_F(Form4562Test, ListedPropertyTotalsReachTheFront) {
   // Emptied listed property clears the front's lines 7 and 19.
   GetRec(&g_screenRecord, "4562BC");
   F(20) = F(23) = F(30) = 0;
-  Form4562ListedHandler(3);
-  Form4562ListedHandler(8);
+  Form4562ListedHandler(kModeCompute);
+  Form4562ListedHandler(kModeAfterSave);
   GetRec(&g_workRecord, "4562AC");
   EXPECT_EQ(g_workRecord.values[75], 0);
   EXPECT_EQ(g_workRecord.values[33], 0);
@@ -107,17 +108,17 @@ TEST_F(Form4562Test, VehicleMilesAndAmortization) {
   F(47) = 300;
   F(48) = 200;
   F(49) = 50;
-  Form4562VehicleHandler(3);
+  Form4562VehicleHandler(kModeCompute);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(F(1 + 4 * k), 1000 * (k + 1) + 110);
   EXPECT_EQ(F(50), 550);
 }
 
 TEST_F(Form4562Test, ModeZero) {
-  EXPECT_EQ(Form4562FrontHandler(0), 2);
+  EXPECT_EQ(Form4562FrontHandler(kModeOpen), 2);
   EXPECT_STREQ(g_eraseText, "ERASE FRONT OF THIS FORM 4562");
   EXPECT_EQ(g_instanceNameIndex, 11);
   EXPECT_EQ(g_instanceNameLength, 55);
-  EXPECT_EQ(Form4562ListedHandler(0), 2);
+  EXPECT_EQ(Form4562ListedHandler(kModeOpen), 2);
   EXPECT_EQ(g_instanceNameIndex, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "forms_fixture.h"
 #include "platform/headless.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -29,7 +30,7 @@ class Form6251Test : public FormsTest {
   static int32_t& S(int n) { return Summary(n); }
   static void Compute() {
     BeginCollectingDiagnostics();
-    Form6251Handler(3);
+    Form6251Handler(kModeCompute);
     EndCollectingDiagnostics();
   }
 };
@@ -193,7 +194,7 @@ TEST_F(Form6251Test, ChildWithForm8615Tax) {
 }
 
 TEST_F(Form6251Test, HandlerModes) {
-  EXPECT_EQ(Form6251Handler(0), 1);
+  EXPECT_EQ(Form6251Handler(kModeOpen), 1);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF FORM 6251");
   for (int mode : {1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(Form6251Handler(mode), 1);
 }

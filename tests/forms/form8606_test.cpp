@@ -6,6 +6,7 @@
 #include "forms/supporting_forms_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST_F(Form8606Test, NontaxablePartOfTheDistributions) {
   F(20) = 30000;
   F(40) = 10000;
   g_screenRecord.changed = true;
-  Form8606Handler(3);
+  Form8606Handler(kModeCompute);
   EXPECT_EQ(F(24), 40000);
   EXPECT_EQ(F(25), 25);
   EXPECT_EQ(F(16), 2500);
@@ -43,7 +44,7 @@ TEST_F(Form8606Test, SpouseWithContributionsAndRollovers) {
   F(21) = 1000;   // outstanding rollover
   F(40) = 9000;
   F(41) = 3000;   // rolled over
-  Form8606Handler(3);
+  Form8606Handler(kModeCompute);
   EXPECT_EQ(F(11), 2000);
   EXPECT_EQ(F(13), 52000);
   EXPECT_EQ(F(23), 5000);
@@ -62,12 +63,12 @@ TEST_F(Form8606Test, NoDistributionsKeepsTheWholeBasis) {
   F(12) = 4000;
   F(15) = F(25) = 9;
   Summary(summary::kNondeductibleIra) = 2000;
-  Form8606Handler(3);
+  Form8606Handler(kModeCompute);
   EXPECT_EQ(F(19), 6000);
   EXPECT_EQ(F(15), 0);
   EXPECT_EQ(F(25), 0);
   EXPECT_EQ(F(30), 0);
-  EXPECT_EQ(Form8606Handler(0), 2);
+  EXPECT_EQ(Form8606Handler(kModeOpen), 2);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF FORM 8606");
 }
 

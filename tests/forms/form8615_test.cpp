@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -32,7 +33,7 @@ class Form8615Test : public FormsTest {
   static int32_t& S(int n) { return Summary(n); }
   static void Compute() {
     BeginCollectingDiagnostics();
-    Form8615Handler(3);
+    Form8615Handler(kModeCompute);
     EndCollectingDiagnostics();
   }
   // A child with only investment income: total income and taxable income.
@@ -186,14 +187,14 @@ TEST_F(Form8615Test, ParentsFilingStatusChecked) {
     g_errorText = nullptr;
     g_field.check = 1;
     g_enteredNumber = status;
-    EXPECT_EQ(Form8615Handler(4), 1);
+    EXPECT_EQ(Form8615Handler(kModeCheckField), 1);
     if (status >= 1 && status <= 5) {
       EXPECT_EQ(g_errorText, nullptr) << status;
     } else {
       EXPECT_STREQ(g_errorText, "MUST BE 1 thru 5") << status;
     }
   }
-  EXPECT_EQ(Form8615Handler(0), 1);
+  EXPECT_EQ(Form8615Handler(kModeOpen), 1);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF FORM 8615");
 }
 

@@ -10,6 +10,7 @@
 #include "forms/schedule_cf_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(Form8829Test, BusinessPercentage) {
     F(40) = c.hours;
     F(41) = c.days;
     F(42) = c.available;
-    Form8829Handler(3);
+    Form8829Handler(kModeCompute);
     EXPECT_EQ(F(12), 1500);
     EXPECT_EQ(F(44), c.hoursAvailable) << c.available;
     EXPECT_EQ(F(45), c.ratio) << c.available;
@@ -67,7 +68,7 @@ TEST_F(Form8829Test, DepreciationPercentageByMonth) {
     F(31) = 20000;
     F(1) = c.month;
     F(2) = c.entered;
-    Form8829Handler(3);
+    Form8829Handler(kModeCompute);
     EXPECT_EQ(F(32), 80000);
     EXPECT_EQ(F(33), 16000);
     EXPECT_EQ(F(1), c.month2);
@@ -102,7 +103,7 @@ TEST_F(Form8829Test, DeductionLimitedByTheTentativeProfitWithCarryover) {
   for (const Case& c : cases) {
     ClearRecord(&g_screenRecord);
     HomeOffice(c.profit);
-    Form8829Handler(3);
+    Form8829Handler(kModeCompute);
     EXPECT_EQ(F(13), 2000);
     EXPECT_EQ(F(59), 8000);
     EXPECT_EQ(F(60), 1600);
@@ -129,7 +130,7 @@ TEST_F(Form8829Test, CarryoverFrom1994AndCasualtyLosses) {
   F(56) = 1000; // casualty loss, indirect
   F(84) = 3000;
   F(85) = 0;    // percentage kept at its lower bound
-  Form8829Handler(3);
+  Form8829Handler(kModeCompute);
   EXPECT_EQ(F(85), 1);
   EXPECT_EQ(F(86), 0);       // 2,000 x 0.01%
   EXPECT_EQ(F(20), 900);
@@ -144,7 +145,7 @@ TEST_F(Form8829Test, CarryoverFrom1994AndCasualtyLosses) {
   EXPECT_EQ(F(26), 2000);
   EXPECT_EQ(F(29), 1800);
   F(85) = 20000;
-  Form8829Handler(3);
+  Form8829Handler(kModeCompute);
   EXPECT_EQ(F(85), 10000);
   EXPECT_EQ(F(86), 2000);
 }
@@ -156,17 +157,17 @@ TEST_F(Form8829Test, LinksTheScheduleCOfTheSameLetter) {
   g_workRecord2.values[55] = 4321;
   PutRec(&g_workRecord2, 1);
   GetRec(&g_screenRecord, g_recordKey);
-  Form8829Handler(2);
+  Form8829Handler(kModeRecordRead);
   EXPECT_EQ(F(49), 4321);
   EXPECT_EQ(RecordText(1), 'S');
   EXPECT_EQ(std::string(g_screenRecord.text + 119, 12), "HOME BAKERY ");
-  Form8829Handler(3);
+  Form8829Handler(kModeCompute);
   EXPECT_EQ(F(15), 4321);
 
   // Without a Schedule C of its letter, line 8 starts from nothing.
   FormatKey(g_recordKey, "8829AZ");
   GetRec(&g_screenRecord, g_recordKey);
-  Form8829Handler(2);
+  Form8829Handler(kModeRecordRead);
   EXPECT_EQ(F(49), 0);
   EXPECT_EQ(RecordText(119), ' ');
 }

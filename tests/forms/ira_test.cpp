@@ -11,6 +11,7 @@
 #include "forms/return_summary.h"
 #include "forms_fixture.h"
 #include "platform/headless.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -30,7 +31,7 @@ class IraTest : public FormsTest {
     RecordText(0) = covered;
     RecordText(1) = spousal;
     RecordText(2) = livedApart;
-    IraHandler(3);
+    IraHandler(kModeCompute);
   }
 };
 

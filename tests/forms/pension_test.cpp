@@ -8,6 +8,7 @@
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
 #include "forms_fixture.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(PensionMonths, TableByAge) {
 
 TEST_F(PensionTest, SimplifiedMethodColumn) {
   Column(0, 12000, 26000, 62, 12);
-  PensionHandler(3);
+  PensionHandler(kModeCompute);
   EXPECT_EQ(F(3), 240);
   EXPECT_EQ(F(4), 10833);  // $108.33 a month, in cents
   EXPECT_EQ(F(6), 1300);   // 12 x 108.33 = 1,299.96
@@ -48,12 +49,12 @@ TEST_F(PensionTest, SimplifiedMethodColumn) {
 TEST_F(PensionTest, TaxFreePartLimitedToTheCostLeftUnlessStartedBefore1987) {
   Column(1, 12000, 26000, 62, 12);
   RecordAmount(27) = 25500;  // recovered in earlier years
-  PensionHandler(3);
+  PensionHandler(kModeCompute);
   EXPECT_EQ(F(28), 500);
   EXPECT_EQ(F(29), 500);
   EXPECT_EQ(F(30), 11500);
   RecordText(1) = 'Y';
-  PensionHandler(3);
+  PensionHandler(kModeCompute);
   EXPECT_EQ(F(28), 0);
   EXPECT_EQ(F(29), 1300);
   EXPECT_EQ(F(30), 10700);
@@ -61,7 +62,7 @@ TEST_F(PensionTest, TaxFreePartLimitedToTheCostLeftUnlessStartedBefore1987) {
 
 TEST_F(PensionTest, AgeZeroLeavesEverythingTaxable) {
   Column(2, 9000, 20000, 0, 12);
-  PensionHandler(3);
+  PensionHandler(kModeCompute);
   EXPECT_EQ(F(43), 0);
   EXPECT_EQ(F(44), 0);
   EXPECT_EQ(F(46), 0);
@@ -77,7 +78,7 @@ TEST_F(PensionTest, TotalsWithFurtherPensionsAndWithholding) {
   RecordAmount(73) = 1500;
   RecordAmount(80) = 1200;
   RecordAmount(81) = 300;
-  PensionHandler(3);
+  PensionHandler(kModeCompute);
   EXPECT_EQ(F(60), 18000);
   EXPECT_EQ(F(70), 10700 + 5700);
   EXPECT_EQ(F(69), 25000);
@@ -87,9 +88,9 @@ TEST_F(PensionTest, TotalsWithFurtherPensionsAndWithholding) {
   EXPECT_EQ(Summary(summary::kPensionsTaxable), 22900);
   EXPECT_EQ(Summary(summary::kPensionWithheld), 1500);
   // Recomputing does not add the worksheet columns twice.
-  PensionHandler(3);
+  PensionHandler(kModeCompute);
   EXPECT_EQ(Summary(summary::kPensionsTotal), 25000);
-  EXPECT_EQ(PensionHandler(0), 1);
+  EXPECT_EQ(PensionHandler(kModeOpen), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -30,7 +31,7 @@ class ScheduleATest : public FormsTest {
   // Computes the way the complete calculation does, collecting diagnostics.
   static void Compute() {
     BeginCollectingDiagnostics();
-    ScheduleAHandler(3);
+    ScheduleAHandler(kModeCompute);
     EndCollectingDiagnostics();
   }
   static void Gift(int row, int kind, int limit, int amount) {
@@ -134,7 +135,7 @@ TEST_F(ScheduleATest, NonCashWarningAboveFiveHundredOnly) {
   // Outside the complete calculation nothing is collected.
   BeginCollectingDiagnostics();
   EndCollectingDiagnostics();
-  ScheduleAHandler(3);
+  ScheduleAHandler(kModeCompute);
   EXPECT_EQ(DiagnosticCount(), 0);
 }
 
@@ -221,7 +222,7 @@ TEST_F(ScheduleATest, ModeFourChecksKindAndLimit) {
     g_errorText = nullptr;
     g_field.check = c.check;
     g_enteredNumber = c.number;
-    EXPECT_EQ(ScheduleAHandler(4), 1);
+    EXPECT_EQ(ScheduleAHandler(kModeCheckField), 1);
     if (c.error) {
       EXPECT_STREQ(g_errorText, c.error) << c.check << " " << c.number;
     } else {
@@ -229,7 +230,7 @@ TEST_F(ScheduleATest, ModeFourChecksKindAndLimit) {
     }
   }
   g_errorText = nullptr;
-  ScheduleAHandler(0);
+  ScheduleAHandler(kModeOpen);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF SCHEDULE A");
 }
 

@@ -6,6 +6,7 @@
 #include "forms/schedule_ab_screens.h"
 #include "forms_fixture.h"
 #include "platform/headless.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -25,7 +26,7 @@ class ScheduleBTest : public FormsTest {
   static int32_t S(int n) { return Summary(n); }
   static bool PartIIIRaised() {
     BeginCollectingDiagnostics();
-    ScheduleBForeignHandler(3);
+    ScheduleBForeignHandler(kModeCompute);
     EndCollectingDiagnostics();
     return DiagnosticCount() == 1 && DiagnosticAt(0) == kDiagMustAnswerScheduleB3;
   }
@@ -36,7 +37,7 @@ TEST_F(ScheduleBTest, InterestLessTaxExemptAndExcludable) {
   F(12) = 200;  // the eleventh payer
   F(32) = 200;  // of which tax-exempt
   F(19) = 100;  // Form 8815
-  ScheduleBInterestHandler(3);
+  ScheduleBInterestHandler(kModeCompute);
   EXPECT_EQ(F(17), 500);
   EXPECT_EQ(F(39), -200);
   EXPECT_EQ(F(18), 300);
@@ -67,7 +68,7 @@ TEST_F(ScheduleBTest, DividendsPostedOnlyForARecordThatExists) {
   F(13) = 500;
   F(43) = 100;  // nontaxable part of the thirteenth payer
   F(21) = 250;  // capital gain distributions
-  ScheduleBDividendHandler(3);
+  ScheduleBDividendHandler(kModeCompute);
   EXPECT_EQ(F(20), 1500);
   EXPECT_EQ(F(22), 100);
   EXPECT_EQ(F(23), 350);
@@ -76,11 +77,11 @@ TEST_F(ScheduleBTest, DividendsPostedOnlyForARecordThatExists) {
   EXPECT_EQ(S(summary::kCapitalGainDistributions), 250);
   EXPECT_EQ(S(summary::kOrdinaryDividends), 0) << "neither on file nor changed";
   g_screenRecord.changed = true;
-  ScheduleBDividendHandler(3);
+  ScheduleBDividendHandler(kModeCompute);
   EXPECT_EQ(S(summary::kOrdinaryDividends), 1150);
   g_screenRecord.changed = false;
   g_screenRecord.onFile = true;
-  ScheduleBDividendHandler(3);
+  ScheduleBDividendHandler(kModeCompute);
   EXPECT_EQ(S(summary::kOrdinaryDividends), 1150);
 }
 

@@ -10,6 +10,7 @@
 #include "forms/schedule_cf_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ class ScheduleCTest : public FileFormsTest {
   static void Open(const char* key) {
     FormatKey(g_recordKey, key);
     GetRec(&g_screenRecord, g_recordKey);
-    ScheduleCHandler(2);
-    ScheduleCHandler(3);
+    ScheduleCHandler(kModeRecordRead);
+    ScheduleCHandler(kModeCompute);
   }
   static void Owner(char code) { RecordText(1) = code; }
 };
@@ -46,7 +47,7 @@ TEST_F(ScheduleCTest, ProfitWithCostOfGoodsMealsAndOtherExpenses) {
   F(47) = 1001;   // meals subject to the 50% limit
   F(70) = 250;    // other expenses
   F(79) = 50;
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(F(65), 55000);
   EXPECT_EQ(F(68), 43000);
   EXPECT_EQ(F(8), 43000);
@@ -70,8 +71,8 @@ TEST_F(ScheduleCTest, ProfitWithCostOfGoodsMealsAndOtherExpenses) {
 
   // Computing again replaces the business's part, never adds it twice.
   F(5) = 100000;
-  ScheduleCHandler(3);
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchCNet), 51400);
   EXPECT_EQ(S(summary::kSchCGross), 55500);
 }
@@ -91,7 +92,7 @@ TEST_F(ScheduleCTest, AtRiskLimitAppliesToLossesOnly) {
     F(5) = c.receipts;
     F(17) = c.expenses;
     F(53) = c.notAtRisk;
-    ScheduleCHandler(3);
+    ScheduleCHandler(kModeCompute);
     EXPECT_EQ(F(52), c.net) << c.notAtRisk;
     EXPECT_EQ(F(54), c.allowed) << c.notAtRisk;
     EXPECT_EQ(F(91), c.allowed);
@@ -104,7 +105,7 @@ TEST_F(ScheduleCTest, StatutoryEmployeeReachesNoSelfEmploymentTax) {
   F(5) = 10000;
   F(18) = 1500;
   RecordText(14) = 'Y';
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kStatutoryReceipts), 10000);
   EXPECT_EQ(F(90), 0);
   EXPECT_EQ(F(91), 0);
@@ -115,7 +116,7 @@ TEST_F(ScheduleCTest, StatutoryEmployeeReachesNoSelfEmploymentTax) {
 
   // Unchecking the box moves the business back: nothing is left behind.
   RecordText(14) = ' ';
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kStatutoryReceipts), 0);
   EXPECT_EQ(S(summary::kSchCNetNonStatutory), 8500);
 }
@@ -125,14 +126,14 @@ TEST_F(ScheduleCTest, SpouseBusinessAndChangeOfOwner) {
   Open("C010 B");
   Owner('S');
   F(5) = 20000;
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchCNet + 1), 20000);
   EXPECT_EQ(S(summary::kSchCNet), 0);
   EXPECT_EQ(g_spouseOnNonJoint, 1);
 
   SetStatus(2);
   Owner('T');
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchCNet), 20000);
   EXPECT_EQ(S(summary::kSchCNet + 1), 0);
   EXPECT_EQ(S(summary::kSchCGross + 1), 0);
@@ -143,21 +144,21 @@ TEST_F(ScheduleCTest, StoredBusinessIsTakenBackWhenReadAndWhenErased) {
   // The business as the last calculation left it, and its part in the sums.
   GetRec(&g_screenRecord, "C010 A");
   F(5) = 30000;
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
   PutRec(&g_screenRecord, 1);
   ASSERT_EQ(S(summary::kSchCNet), 30000);
 
   Open("C010 A");
   EXPECT_EQ(S(summary::kSchCNet), 30000);
   F(5) = 31000;
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchCNet), 31000);
 
   // Erasing: mode 10, the record erased, then modes 2 and 3 on the empty one.
-  EXPECT_EQ(ScheduleCHandler(10), 1);
+  EXPECT_EQ(ScheduleCHandler(kModeErase), 1);
   EraRec(&g_screenRecord);
-  ScheduleCHandler(2);
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeRecordRead);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchCNet), 0);
   EXPECT_EQ(S(summary::kSchCGross), 0);
 }
@@ -170,7 +171,7 @@ TEST_F(ScheduleCTest, HomeOfficeOfTheSameLetterOnLine30) {
   EXPECT_EQ(F(56), 0);
   Open("C010 B");
   F(5) = 5000;
-  ScheduleCHandler(3);
+  ScheduleCHandler(kModeCompute);
   EXPECT_EQ(F(56), 1234);
   EXPECT_EQ(F(55), 5000);
   EXPECT_EQ(F(52), 3766);
@@ -178,7 +179,7 @@ TEST_F(ScheduleCTest, HomeOfficeOfTheSameLetterOnLine30) {
 }
 
 TEST_F(ScheduleCTest, ModeZeroNamesInstancesByBusinessName) {
-  EXPECT_EQ(ScheduleCHandler(0), 2);
+  EXPECT_EQ(ScheduleCHandler(kModeOpen), 2);
   EXPECT_EQ(g_instanceNameIndex, 120);
   EXPECT_EQ(g_instanceNameLength, 40);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF THIS SCHEDULE C");

@@ -12,6 +12,7 @@
 #include "forms/schedule_de_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(ScheduleDTest, RowsSplitIntoLossAndGain) {
     F(d::kMainCost + 1) = c.cost;
     F(d::kContPrice + 11) = c.price;
     F(d::kContCost + 11) = c.cost;
-    ScheduleDShortHandler(3);
+    ScheduleDShortHandler(kModeCompute);
     EXPECT_EQ(F(d::kMainLoss + 1), c.loss) << c.price << " " << c.cost;
     EXPECT_EQ(F(d::kMainGain + 1), c.gain);
     EXPECT_EQ(F(d::kContLoss + 11), c.loss);
@@ -60,7 +61,7 @@ TEST_F(ScheduleDTest, SignRuleWhateverTheUserTyped) {
   F(24) = -300;
   F(d::kForm6252Gain) = -40;
   F(d::kPassThroughGain) = -60;
-  ScheduleDShortHandler(3);
+  ScheduleDShortHandler(kModeCompute);
   EXPECT_EQ(F(d::kCarryover), -700);
   EXPECT_EQ(F(27), -100);
   EXPECT_EQ(F(28), -200);
@@ -88,7 +89,7 @@ TEST_F(ScheduleDTest, BothPartsNetted) {
   F(d::kContCost + 3) = 400;   // +800
   F(25) = 150;
   F(d::kCarryover) = 1000;
-  ScheduleDShortHandler(3);
+  ScheduleDShortHandler(kModeCompute);
   EXPECT_EQ(F(d::kContPriceTotal), 1200);
   EXPECT_EQ(F(d::kSalesPriceTotal), 9200);
   EXPECT_EQ(F(d::kLossTotal), -3000);
@@ -103,14 +104,14 @@ TEST_F(ScheduleDTest, BothPartsNetted) {
   F(d::kMainPrice) = 30000;
   F(d::kMainCost) = 10000;
   F(d::kPassThroughLoss) = 600;
-  ScheduleDLongHandler(3);
+  ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(F(d::kDistributions), 400);
   EXPECT_EQ(F(d::kNet), 20000 - 600 + 400);
   EXPECT_EQ(S(summary::kSchDLongTerm), 19800);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'N');
 
   NewRecord();
-  ScheduleDSummaryHandler(3);
+  ScheduleDSummaryHandler(kModeCompute);
   EXPECT_EQ(F(d::kCombined), 18250);
   EXPECT_EQ(F(d::kAllowedLoss), 0);
   EXPECT_EQ(S(summary::kSchDResult), 18250);
@@ -121,15 +122,15 @@ TEST_F(ScheduleDTest, BothPartsNetted) {
 TEST_F(ScheduleDTest, ContinuationRowInUseByTextAlone) {
   NewRecord(true);
   std::memcpy(&RecordText(d::kContDescription + 5 * d::kRowTextStride), "VARIOUS", 7);
-  ScheduleDLongHandler(3);
+  ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'Y');
   NewRecord(true);
   RecordText(d::kContSold + 11 * d::kRowTextStride + 7) = '5';
-  ScheduleDLongHandler(3);
+  ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'Y');
   NewRecord(true);
   std::memcpy(&RecordText(d::kMainDescription), "100 SH XYZ", 10);
-  ScheduleDLongHandler(3);
+  ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'N');
 }
 
@@ -137,11 +138,11 @@ TEST_F(ScheduleDTest, Form2119GainCreatesThePart) {
   S(summary::k2119ShortTermGain) = 0;
   S(summary::k2119LongTermGain) = 12000;
   NewRecord();
-  ScheduleDShortHandler(3);
+  ScheduleDShortHandler(kModeCompute);
   EXPECT_FALSE(Record().changed);
   EXPECT_EQ(PresenceBits() & presence::kScheduleDShortTerm, 0);
   NewRecord();
-  ScheduleDLongHandler(3);
+  ScheduleDLongHandler(kModeCompute);
   EXPECT_TRUE(Record().changed);
   EXPECT_EQ(F(d::kForm2119Gain), 12000);
   EXPECT_EQ(S(summary::kSchDLongTerm), 12000);
@@ -152,7 +153,7 @@ TEST_F(ScheduleDTest, DistributionsJoinOnlyAnExistingSchedule) {
   S(summary::kCapitalGainDistributions) = 400;
   PresenceBits() = 0;
   NewRecord();
-  ScheduleDLongHandler(3);
+  ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(F(d::kDistributions), 0);
   EXPECT_EQ(F(d::kNet), 0);
   EXPECT_FALSE(Record().changed);
@@ -160,7 +161,7 @@ TEST_F(ScheduleDTest, DistributionsJoinOnlyAnExistingSchedule) {
 
   PresenceBits() = presence::kScheduleDShortTerm;
   NewRecord();
-  ScheduleDLongHandler(3);
+  ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(F(d::kDistributions), 400);
   EXPECT_TRUE(Record().changed);
   EXPECT_EQ(S(summary::kSchDLongTerm), 400);
@@ -182,7 +183,7 @@ TEST_F(ScheduleDTest, NetLossLimitedByFilingStatus) {
     S(summary::kSchDShortTerm) = c.shortTerm;
     S(summary::kSchDLongTerm) = c.longTerm;
     NewRecord(true);
-    ScheduleDSummaryHandler(3);
+    ScheduleDSummaryHandler(kModeCompute);
     EXPECT_EQ(F(d::kCombined), c.combined) << c.status << " " << c.shortTerm;
     EXPECT_EQ(F(d::kAllowedLoss), c.allowed);
     EXPECT_EQ(S(summary::kSchDResult), c.result);
@@ -214,7 +215,7 @@ TEST_F(ScheduleDTest, CarryoverWorksheet) {
     S(summary::kSchDResult) = c.result;
     NewRecord(true);
     for (int n = 1; n <= 14; ++n) F(n) = 99;  // an earlier computation's values
-    ScheduleDCarryoverHandler(3);
+    ScheduleDCarryoverHandler(kModeCompute);
     for (int n = 1; n <= 14; ++n)
       EXPECT_EQ(F(n), c.lines[n - 1]) << "line " << n << " with line 35 " << c.line35;
   }
@@ -225,7 +226,7 @@ TEST_F(ScheduleDTest, AmountsHeldAtTheirLimits) {
   for (int k = 0; k < d::kContinuationRows; ++k) F(d::kContPrice + k) = 999999999;
   F(d::kMainPrice) = 999999999;
   F(d::kCarryover) = INT32_MIN;
-  ScheduleDShortHandler(3);
+  ScheduleDShortHandler(kModeCompute);
   EXPECT_EQ(F(d::kContGainTotal), INT32_MAX);
   EXPECT_EQ(F(d::kCarryover), -INT32_MAX);
   EXPECT_EQ(F(d::kGainTotal), INT32_MAX);
@@ -247,7 +248,7 @@ TEST_F(ScheduleDTest, PendingLawNoteOnTheFirstTwoEntriesAndEraseTexts) {
   for (const Entry& e : entries) {
     g_hintList = nullptr;
     g_eraseText = "ERASE THIS SCREEN";
-    EXPECT_EQ(e.handler(0), 1);
+    EXPECT_EQ(e.handler(kModeOpen), 1);
     EXPECT_STREQ(g_eraseText, e.erase);
     if (e.note) {
       ASSERT_NE(g_hintList, nullptr);

@@ -15,6 +15,7 @@
 #include "forms_fixture.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(ScheduleETest, RentalLossAndTheDeductiblePart) {
     F(e::kDepreciation) = 3000;
     F(e::kNotDeductible) = c.notDeductible;
     F(e::kDeductibleLoss) = -777;  // stale value of an earlier computation
-    ScheduleEPropertyHandler(3);
+    ScheduleEPropertyHandler(kModeCompute);
     EXPECT_EQ(F(e::kExpenseTotal), c.expenses - 3000);
     EXPECT_EQ(F(e::kTotalExpenses), c.expenses);
     EXPECT_EQ(F(e::kIncomeOrLoss), c.line22) << c.rents << " " << c.royalties;
@@ -105,7 +106,7 @@ TEST_F(ScheduleETest, PartsSumIntoLine40) {
   F(e::kOtherExpense) = 200;
   F(e::kOtherExpense + 4) = 800;
   F(e::kDepreciation) = 3000;
-  ScheduleEPropertyHandler(3);
+  ScheduleEPropertyHandler(kModeCompute);
   EXPECT_EQ(F(e::kExpenseTotal), 8000);
   EXPECT_EQ(F(e::kIncomeOrLoss), 1000);
   Property('Z');
@@ -113,11 +114,11 @@ TEST_F(ScheduleETest, PartsSumIntoLine40) {
   F(12) = 7000;
   F(e::kDepreciation) = 2500;
   F(e::kNotDeductible) = 500;
-  ScheduleEPropertyHandler(3);
+  ScheduleEPropertyHandler(kModeCompute);
   EXPECT_EQ(S(summary::kRentalResultZ), -3000);
   Property('C');
   F(e::kRoyalties) = 900;
-  ScheduleEPropertyHandler(3);
+  ScheduleEPropertyHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchEPositive), 1900);
   EXPECT_EQ(S(summary::kSchENegative), -3000);
   EXPECT_EQ(S(summary::kSchETotal), -1100);
@@ -125,7 +126,7 @@ TEST_F(ScheduleETest, PartsSumIntoLine40) {
                                  schedule_e::RentalBit('Z'));
 
   NewRecord();
-  ScheduleETotalsHandler(3);
+  ScheduleETotalsHandler(kModeCompute);
   EXPECT_EQ(F(e::kTotalIncome), 1900);
   EXPECT_EQ(F(e::kTotalLosses), -3000);
   EXPECT_EQ(F(e::kPartITotal), -1100);
@@ -136,7 +137,7 @@ TEST_F(ScheduleETest, PartsSumIntoLine40) {
   F(7) = 2000;
   F(13 + 1) = 500;
   F(19 + 1) = 300;
-  ScheduleEPartnershipHandler(3);
+  ScheduleEPartnershipHandler(kModeCompute);
   EXPECT_EQ(F(12), 2000);
   EXPECT_EQ(F(18), 500);
   EXPECT_EQ(F(24), 300);
@@ -152,7 +153,7 @@ TEST_F(ScheduleETest, PartsSumIntoLine40) {
   F(9) = 700;
   F(13) = 400;
   F(1 + 2) = 100;  // passive loss allowed, row C
-  ScheduleEEstateHandler(3);
+  ScheduleEEstateHandler(kModeCompute);
   EXPECT_EQ(F(12), 2200);
   EXPECT_EQ(F(e::kLine34), 2200);
   EXPECT_EQ(F(e::kLine35), -500);
@@ -165,7 +166,7 @@ TEST_F(ScheduleETest, PartsSumIntoLine40) {
   F(e::kRemicTaxableIncome) = 300;
   F(e::kRemicIncome) = 200;
   F(e::kFarmRental) = -1000;
-  ScheduleESummaryHandler(3);
+  ScheduleESummaryHandler(kModeCompute);
   EXPECT_EQ(F(e::kLine38), 500);
   EXPECT_EQ(S(summary::kSchEPart4), -500);
   EXPECT_EQ(S(summary::kSchETotal), 1300);
@@ -177,15 +178,15 @@ TEST_F(ScheduleETest, PartsSumIntoLine40) {
 
 TEST_F(ScheduleETest, BitsFollowTheRecordsThatExist) {
   Property('D', false);
-  ScheduleEPropertyHandler(3);
+  ScheduleEPropertyHandler(kModeCompute);
   EXPECT_EQ(ScheduleEBits(), 0);
   Property('D', false);
   g_screenRecord.changed = true;
-  ScheduleEPropertyHandler(3);
+  ScheduleEPropertyHandler(kModeCompute);
   EXPECT_EQ(ScheduleEBits(), schedule_e::RentalBit('D'));
   ClearRecord(&g_screenRecord);
   g_screenRecord.read = true;
-  ScheduleESummaryHandler(3);
+  ScheduleESummaryHandler(kModeCompute);
   EXPECT_EQ(ScheduleEBits(), schedule_e::RentalBit('D'));
 }
 
@@ -197,7 +198,7 @@ TEST_F(ScheduleETest, PartnershipKindMustBePOrSOrBlank) {
     ASSERT_EQ(g_field.check, 1);
     std::memset(g_displayBuffer, 0, sizeof g_displayBuffer);
     g_displayBuffer[0] = typed[0];
-    EXPECT_EQ(ScheduleEPartnershipHandler(4), 1);
+    EXPECT_EQ(ScheduleEPartnershipHandler(kModeCheckField), 1);
     bool allowed = std::string("PSps ").find(typed[0]) != std::string::npos;
     if (allowed) EXPECT_EQ(g_errorText, nullptr) << typed;
     else EXPECT_STREQ(g_errorText, "MUST BE \"P\", \"S\" or BLANK") << typed;
@@ -214,7 +215,7 @@ TEST_F(ScheduleETest, DescriptionsSharedWithinAPage) {
   // B borrows from A and C; the later letter wins for the first line.
   Property('B');
   std::memcpy(&RecordText(e::kOtherDescription[3]), "Own typing", 10);
-  ScheduleEPropertyHandler(2);
+  ScheduleEPropertyHandler(kModeRecordRead);
   EXPECT_EQ(Text(e::kOtherDescription[0], e::kFirstDescriptionLength), Padded("Lawn care", 15));
   EXPECT_EQ(Text(e::kOtherDescription[1], e::kDescriptionLength), Padded("Snow removal", 22));
   EXPECT_EQ(Text(e::kOtherDescription[2], e::kDescriptionLength), Padded("", 22));
@@ -224,7 +225,7 @@ TEST_F(ScheduleETest, DescriptionsSharedWithinAPage) {
   EXPECT_TRUE(FieldEnterable(Description(3)));
 
   // Leaving gives the borrowed texts back; its own stays.
-  EXPECT_EQ(ScheduleEPropertyHandler(5), 1);
+  EXPECT_EQ(ScheduleEPropertyHandler(kModeMayLeave), 1);
   EXPECT_EQ(Text(e::kOtherDescription[0], e::kFirstDescriptionLength), Padded("", 15));
   EXPECT_EQ(Text(e::kOtherDescription[1], e::kDescriptionLength), Padded("", 22));
   EXPECT_EQ(Text(e::kOtherDescription[3], 10), "Own typing");
@@ -232,18 +233,18 @@ TEST_F(ScheduleETest, DescriptionsSharedWithinAPage) {
   // D is on another page: it sees nothing of A to C, and its fields are
   // enterable again.
   Property('D');
-  ScheduleEPropertyHandler(2);
+  ScheduleEPropertyHandler(kModeRecordRead);
   EXPECT_EQ(Text(e::kOtherDescription[0], e::kFirstDescriptionLength), Padded("", 15));
   for (int k = 0; k < e::kOtherExpenses; ++k) EXPECT_TRUE(FieldEnterable(Description(k)));
-  EXPECT_EQ(ScheduleEPropertyHandler(5), 1);
+  EXPECT_EQ(ScheduleEPropertyHandler(kModeMayLeave), 1);
 }
 
 TEST_F(ScheduleETest, InstanceProtocolAndName) {
   g_instanceNameIndex = 0;
-  EXPECT_EQ(ScheduleEPropertyHandler(0), 2);
+  EXPECT_EQ(ScheduleEPropertyHandler(kModeOpen), 2);
   EXPECT_EQ(g_instanceNameIndex, 201);
   EXPECT_EQ(g_instanceNameLength, 40);
-  EXPECT_EQ(ScheduleEPropertyHandler(9), 1);
+  EXPECT_EQ(ScheduleEPropertyHandler(kModeSave), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "forms/schedule_cf_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class ScheduleFTest : public FormsTest {
   void SetUp() override {
     FormsTest::SetUp();
     FormatKey(g_recordKey, "F010 A");
-    ScheduleFHandler(2);
+    ScheduleFHandler(kModeRecordRead);
   }
   static int32_t& F(int n) { return RecordAmount(n); }
   static int32_t S(int n) { return Summary(n); }
@@ -38,7 +39,7 @@ class ScheduleFTest : public FormsTest {
 
 TEST_F(ScheduleFTest, CashMethod) {
   CashFarm();
-  ScheduleFHandler(3);
+  ScheduleFHandler(kModeCompute);
   EXPECT_EQ(F(1), 2000);
   EXPECT_EQ(F(11), 44200);
   EXPECT_EQ(F(12), 44200);
@@ -47,7 +48,7 @@ TEST_F(ScheduleFTest, CashMethod) {
   EXPECT_EQ(F(54), 31700);
   EXPECT_EQ(S(summary::kSchFGross), 44200);
   EXPECT_EQ(S(summary::kSchFNet), 31700);
-  ScheduleFHandler(3);
+  ScheduleFHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchFNet), 31700);
 }
 
@@ -61,7 +62,7 @@ TEST_F(ScheduleFTest, AccrualMethodTakesPartThree) {
   F(75) = 10000;  // line 46
   F(76) = 5000;   // line 47
   F(78) = 8000;   // line 49
-  ScheduleFHandler(3);
+  ScheduleFHandler(kModeCompute);
   EXPECT_EQ(F(68), 52400);
   EXPECT_EQ(F(77), 15000);
   EXPECT_EQ(F(69), 7000);
@@ -78,7 +79,7 @@ TEST_F(ScheduleFTest, LossOfTheSpouseLimitedByTheAtRiskAmount) {
   F(2) = 10000;
   F(26) = 15000;
   F(53) = -2000;
-  ScheduleFHandler(3);
+  ScheduleFHandler(kModeCompute);
   EXPECT_EQ(F(52), -5000);
   EXPECT_EQ(F(53), 2000);
   EXPECT_EQ(F(54), -3000);
@@ -88,10 +89,10 @@ TEST_F(ScheduleFTest, LossOfTheSpouseLimitedByTheAtRiskAmount) {
   EXPECT_EQ(g_spouseOnNonJoint, 0);
 
   // Mode 11 clears the sums, mode 12 adds the farm once.
-  ScheduleFHandler(11);
+  ScheduleFHandler(kModeCalcBegin);
   EXPECT_EQ(S(summary::kSchFNet + 1), 0);
-  ScheduleFHandler(12);
-  ScheduleFHandler(12);
+  ScheduleFHandler(kModeCalcInstance);
+  ScheduleFHandler(kModeCalcInstance);
   EXPECT_EQ(S(summary::kSchFNet + 1), -6000);
 }
 

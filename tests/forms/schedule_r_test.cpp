@@ -8,6 +8,7 @@
 #include "forms_fixture.h"
 #include "platform/headless.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
@@ -30,7 +31,7 @@ class ScheduleRTest : public FormsTest {
   }
   static void Compute() {
     BeginCollectingDiagnostics();
-    ScheduleRHandler(3);
+    ScheduleRHandler(kModeCompute);
     EndCollectingDiagnostics();
   }
 };
@@ -191,7 +192,7 @@ TEST_F(ScheduleRTest, NoLimitWithoutBusinessSchedulesOrBelowTheExemption) {
 }
 
 TEST_F(ScheduleRTest, HandlerModes) {
-  EXPECT_EQ(ScheduleRHandler(0), 1);
+  EXPECT_EQ(ScheduleRHandler(kModeOpen), 1);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF SCHEDULE R");
   for (int mode : {1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13}) EXPECT_EQ(ScheduleRHandler(mode), 1);
 }

@@ -11,6 +11,7 @@
 #include "forms/schedule_se_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class ScheduleSETest : public FormsTest {
   // Computes the Schedule SE of person 'T' or 'S' on the screen record.
   static void Compute(char person = 'T') {
     RecordText(0) = person;
-    ScheduleSEHandler(3);
+    ScheduleSEHandler(kModeCompute);
   }
   static int32_t F(int i) { return RecordAmount(i); }
   static std::string Text(int pos, int n) {
@@ -180,10 +181,10 @@ TEST_F(ScheduleSETest, ChurchEmployeeIncome) {
 }
 
 TEST_F(ScheduleSETest, EraseTextAndInstanceProtocol) {
-  EXPECT_EQ(ScheduleSEHandler(0), 2);
+  EXPECT_EQ(ScheduleSEHandler(kModeOpen), 2);
   EXPECT_STREQ(g_eraseText, "ERASE ALL OF THIS SCHEDULE SE");
-  EXPECT_EQ(Form4137Handler(0), 2);
-  EXPECT_EQ(ScheduleSEHandler(5), 1);
+  EXPECT_EQ(Form4137Handler(kModeOpen), 2);
+  EXPECT_EQ(ScheduleSEHandler(kModeMayLeave), 1);
 }
 
 TEST_F(ScheduleSETest, Form4137TipsAboveTheWageBaseLeft) {
@@ -191,7 +192,7 @@ TEST_F(ScheduleSETest, Form4137TipsAboveTheWageBaseLeft) {
   RecordText(0) = 'T';
   RecordAmount(1) = 5000;
   RecordAmount(2) = 1000;
-  Form4137Handler(3);
+  Form4137Handler(kModeCompute);
   EXPECT_EQ(F(3), 4000);
   EXPECT_EQ(F(5), 4000);
   EXPECT_EQ(F(6), 61200);
@@ -213,7 +214,7 @@ TEST_F(ScheduleSETest, Form4137OfTheSpouseWithTipsUnderTwentyDollars) {
   RecordAmount(1) = 3000;
   RecordAmount(4) = 200;  // not required to be reported
   RecordAmount(21) = 70000;
-  Form4137Handler(3);
+  Form4137Handler(kModeCompute);
   EXPECT_EQ(F(3), 3000);
   EXPECT_EQ(F(5), 2800);
   EXPECT_EQ(F(11), 0);  // wages above the base

@@ -8,6 +8,7 @@
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
 #include "forms_fixture.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(SocialSecurityTest, TaxablePartByIncomeAndStatus) {
     RecordText(0) = c.livedApart;
     RecordAmount(0) = c.benefits;
     Summary(summary::kIncomeLessSocSec) = c.otherIncome;
-    SocialSecurityHandler(3);
+    SocialSecurityHandler(kModeCompute);
     EXPECT_EQ(F(10), c.benefits);
     EXPECT_EQ(F(17), c.line9);
     EXPECT_EQ(F(19), c.line18);
@@ -61,7 +62,7 @@ TEST_F(SocialSecurityTest, WorksheetLinesWithInterestAndAdjustments) {
   Summary(summary::kTaxExemptInterest) = 1000;
   Summary(summary::kTotalIncome) = 40000;
   Summary(summary::kAgi) = 38000;
-  SocialSecurityHandler(3);
+  SocialSecurityHandler(kModeCompute);
   EXPECT_EQ(F(10), 14000);  // line 1
   EXPECT_EQ(F(11), 7000);   // 2
   EXPECT_EQ(F(12), 36000);  // 3
@@ -79,7 +80,7 @@ TEST_F(SocialSecurityTest, WorksheetLinesWithInterestAndAdjustments) {
   EXPECT_EQ(F(26), 5000);   // 16
   EXPECT_EQ(F(27), 11900);  // 17
   EXPECT_EQ(F(19), 5000);   // 18
-  EXPECT_EQ(SocialSecurityHandler(1), 1);
+  EXPECT_EQ(SocialSecurityHandler(kModeChooseInstance), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "forms/wage_screens.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
@@ -23,7 +24,7 @@ class OtherIncomeTest : public FormsTest {
 
 TEST_F(OtherIncomeTest, OneShortLineIsShownOnForm1040) {
   Line(0, "JURY DUTY PAY 1995 AB", 12050);  // 21 characters
-  EXPECT_EQ(OtherIncomeHandler(3), 0);
+  EXPECT_EQ(OtherIncomeHandler(kModeCompute), 0);
   EXPECT_EQ(Line21(), "JURY DUTY PAY 1995 AB");
   EXPECT_EQ(g_screenRecord.values[15], 121);
   EXPECT_EQ(Summary(summary::kOtherIncome), 121);
@@ -31,38 +32,38 @@ TEST_F(OtherIncomeTest, OneShortLineIsShownOnForm1040) {
 
 TEST_F(OtherIncomeTest, LongOrSeveralLinesGiveScheduleAttached) {
   Line(0, "JURY DUTY PAY 1995 ABC", 100);  // 22 characters
-  EXPECT_EQ(OtherIncomeHandler(3), 1);
+  EXPECT_EQ(OtherIncomeHandler(kModeCompute), 1);
   EXPECT_EQ(Line21(), "SCHEDULE ATTACHED    ");
   ClearRecord(&g_screenRecord);
   Line(0, "PRIZE", 10000);
   Line(7, "", 49);
-  EXPECT_EQ(OtherIncomeHandler(3), 1);
+  EXPECT_EQ(OtherIncomeHandler(kModeCompute), 1);
   EXPECT_EQ(Summary(summary::kOtherIncome), 100);  // 100.49
   Line(7, "", -49);
   Line(3, "GAMBLING LOSS", -5050);
-  EXPECT_EQ(OtherIncomeHandler(3), 1);
+  EXPECT_EQ(OtherIncomeHandler(kModeCompute), 1);
   EXPECT_EQ(Summary(summary::kOtherIncome), 49);  // 49.01
   ClearRecord(&g_screenRecord);
-  EXPECT_EQ(OtherIncomeHandler(3), 0);
+  EXPECT_EQ(OtherIncomeHandler(kModeCompute), 0);
   EXPECT_EQ(Line21(), std::string(21, ' '));
   EXPECT_EQ(Summary(summary::kOtherIncome), 0);
 }
 
 TEST_F(FormsTest, SupplementalScheduleAndInvoiceTotals) {
   for (int i = 0; i < 18; ++i) g_screenRecord.values[i] = 2525;  // 18 x 25.25
-  SupplementalScheduleHandler(3);
+  SupplementalScheduleHandler(kModeCompute);
   EXPECT_EQ(g_screenRecord.values[20], 455);  // 454.50
   ClearRecord(&g_screenRecord);
   g_screenRecord.values[20] = 150;
   g_screenRecord.values[24] = 35;
   g_screenRecord.values[25] = 1000;  // outside the charges
-  InvoiceHandler(3);
+  InvoiceHandler(kModeCompute);
   EXPECT_EQ(g_screenRecord.values[29], 185);
 }
 
 TEST_F(FormsTest, EstimatedTaxWorksheetIsReadOnly) {
   g_readOnlyFlag = false;
-  EXPECT_EQ(EstimatedTaxHandler(0), 1);
+  EXPECT_EQ(EstimatedTaxHandler(kModeOpen), 1);
   EXPECT_TRUE(g_readOnlyFlag);
   ASSERT_NE(g_hintList, nullptr);
   EXPECT_NE(std::string(g_hintList[0]).find("last year's form"), std::string::npos);

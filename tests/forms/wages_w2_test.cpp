@@ -10,6 +10,7 @@
 #include "forms/wages_helpers.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
@@ -32,12 +33,12 @@ class W2Test : public FileFormsTest {
     std::memcpy(g_recordKey, "W010  ", 7);
     g_recordKey[5] = letter;
     GetRec(&g_screenRecord, g_recordKey);
-    W2Handler(2);
-    W2Handler(3);
+    W2Handler(kModeRecordRead);
+    W2Handler(kModeCompute);
   }
   // Recomputes the W-2 on screen after an edit and leaves it (written).
   static void Leave() {
-    W2Handler(3);
+    W2Handler(kModeCompute);
     g_screenRecord.changed = true;
     PutRec(&g_screenRecord, 0);
   }
@@ -54,11 +55,11 @@ class W2Test : public FileFormsTest {
 };
 
 TEST_F(W2Test, OpeningNamesInstancesAndTheEraseScope) {
-  EXPECT_EQ(W2Handler(0), 2);
+  EXPECT_EQ(W2Handler(kModeOpen), 2);
   EXPECT_EQ(g_instanceNameIndex, 71);
   EXPECT_EQ(g_instanceNameLength, 35);
   EXPECT_STREQ(g_eraseText, "ERASE THIS W-2");
-  EXPECT_EQ(SupplementalScheduleHandler(0), 2);
+  EXPECT_EQ(SupplementalScheduleHandler(kModeOpen), 2);
   EXPECT_EQ(g_instanceNameIndex, 2);
   EXPECT_EQ(g_instanceNameLength, 55);
 }
@@ -69,12 +70,12 @@ TEST_F(W2Test, EditingOneOfTwoKeepsTheRoundedSum) {
   EXPECT_EQ(S(summary::kW2Wages), 301);
   Open('A');
   g_screenRecord.values[kWages] = 10040;
-  W2Handler(3);
+  W2Handler(kModeCompute);
   EXPECT_EQ(S(summary::kW2Wages), 301);
   // The other W-2 is summed exactly, so a change of 40 cents that carries
   // the total over half a dollar shows at once.
   g_screenRecord.values[kWages] = 10100;
-  W2Handler(3);
+  W2Handler(kModeCompute);
   EXPECT_EQ(S(summary::kW2Wages), 302);  // 302.70
   EXPECT_EQ(S(summary::kWages), 302);
 }
@@ -89,7 +90,7 @@ TEST_F(W2Test, OwnerMovesAmountsAndLine7AddsOtherWages) {
   EXPECT_EQ(S(summary::kW2FederalWithheld), 7000);
   Open('B');
   g_screenRecord.text[1] = 'S';
-  W2Handler(3);
+  W2Handler(kModeCompute);
   EXPECT_EQ(S(summary::kW2Wages), 50000);
   EXPECT_EQ(S(summary::kW2Wages + 1), 25001);
   EXPECT_EQ(S(summary::kW2FederalWithheld), 4000);
@@ -103,8 +104,8 @@ TEST_F(W2Test, ErasingAW2TakesItsAmountsOutOfTheSummary) {
   Enter('B', 'T', 500000);
   Open('B');
   EraRec(&g_screenRecord);  // then modes 2 and 3, as after a confirmed erase
-  W2Handler(2);
-  W2Handler(3);
+  W2Handler(kModeRecordRead);
+  W2Handler(kModeCompute);
   EXPECT_EQ(S(summary::kW2Wages), 10000);
 }
 
@@ -115,7 +116,7 @@ TEST_F(W2Test, ComputedFieldsAndOwnersSocialSecurityNumber) {
   g_screenRecord.values[kSsTax] = 380000;
   g_screenRecord.values[kSsWages] = 6120000;
   g_screenRecord.values[kSsTips] = 1234;
-  W2Handler(3);
+  W2Handler(kModeCompute);
   EXPECT_EQ(g_screenRecord.values[2], 379440);
   EXPECT_EQ(g_screenRecord.values[14], 379440);
   EXPECT_EQ(g_screenRecord.values[15], 6121234);
@@ -123,7 +124,7 @@ TEST_F(W2Test, ComputedFieldsAndOwnersSocialSecurityNumber) {
   EXPECT_EQ(S(summary::kSocSecTaxWithheld), 3794);
   EXPECT_EQ(S(summary::kSocSecWages), 61212);
   g_screenRecord.text[1] = 's';
-  W2Handler(3);
+  W2Handler(kModeCompute);
   EXPECT_EQ(std::string(g_screenRecord.text + 29, 11), "444-55-6666");
   EXPECT_EQ(S(summary::kSocSecTaxWithheld + 1), 3794);
 }
@@ -135,14 +136,14 @@ TEST_F(W2Test, CompleteCalculationSumsEveryW2InCents) {
   // Stale summary values are replaced, not added to.
   Summary(summary::kW2Wages) = 999;
   BeginCollectingDiagnostics();
-  W2Handler(11);
+  W2Handler(kModeCalcBegin);
   for (char letter : {'A', 'B', 'C'}) {
     char key[7] = "W010  ";
     key[5] = letter;
     GetRec(&g_screenRecord, key);
-    W2Handler(12);
+    W2Handler(kModeCalcInstance);
   }
-  W2Handler(13);
+  W2Handler(kModeCalcEnd);
   EndCollectingDiagnostics();
   EXPECT_EQ(S(summary::kW2Wages), 1);      // 0.50 + 0.50
   EXPECT_EQ(S(summary::kW2Wages + 1), 2);  // 1.50
@@ -151,7 +152,7 @@ TEST_F(W2Test, CompleteCalculationSumsEveryW2InCents) {
   EXPECT_EQ(DiagnosticAt(0), kDiagExcessFicaOneEmployer);
   // The spouse's W-2 on a single return is remembered for diagnostic 12.
   EXPECT_TRUE(W2SpouseOnNonJoint());
-  W2Handler(11);
+  W2Handler(kModeCalcBegin);
   EXPECT_FALSE(W2SpouseOnNonJoint());
 }
 
@@ -159,7 +160,7 @@ class W2TotalsTest : public W2Test {
  protected:
   static void Totals() {
     GetRec(&g_screenRecord, "W012  ");
-    W2TotalsHandler(3);
+    W2TotalsHandler(kModeCompute);
   }
 };
 
@@ -187,7 +188,7 @@ TEST_F(W2TotalsTest, TwoEmployersWithholdingTooMuchSocialSecurityTax) {
   // Tier 1 railroad retirement tax typed for the spouse counts toward the
   // spouse's maximum.
   f[88] = 100;
-  W2TotalsHandler(3);
+  W2TotalsHandler(kModeCompute);
   EXPECT_EQ(f[91], 100);
   EXPECT_EQ(Summary(summary::kExcessSocSec), 646);
 }
