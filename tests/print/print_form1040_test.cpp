@@ -24,6 +24,13 @@ using Lines = std::vector<std::string>;
 constexpr int kAmountAt = 68, kAmountWidth = 12, kLineNumberAt = 64;
 constexpr int kInnerAmountAt = 50;
 
+// The first line that holds `text`, or "".
+std::string LineWith(const Lines& lines, const std::string& text) {
+  for (const std::string& l : lines)
+    if (l.find(text) != std::string::npos) return l;
+  return "";
+}
+
 // The line whose right-hand line number is `number`.
 std::string LineNumbered(const Lines& lines, const char* number) {
   std::string want(number);
@@ -56,27 +63,27 @@ TEST_F(Form1040PrintTest, FrontPageMarksAndAmountsStandOnTheirLines) {
   });
   Lines page = Print(PrintHandler_F1040T1, kLayout_F1040T1);
 
-  EXPECT_EQ(Columns(LineStarting(page, " 1 "), 3, 3), "[ ]");
-  EXPECT_EQ(Columns(LineStarting(page, " 2 "), 3, 3), "[X]");
-  std::string campaign = LineStarting(page, "  Do you want $3");
-  EXPECT_EQ(Columns(campaign, 65, 3), "[X]");
-  EXPECT_EQ(Columns(campaign, 71, 3), "[ ]");
-  std::string spouse = LineStarting(page, "  If a joint return, does your spouse");
-  EXPECT_EQ(Columns(spouse, 65, 3), "[ ]");
-  EXPECT_EQ(Columns(spouse, 71, 3), "[X]");
-  EXPECT_EQ(Columns(LineStarting(page, "6a "), 3, 3), "[X]");
-  EXPECT_EQ(Columns(LineStarting(page, " b [X] Spouse"), 3, 3), "[X]");
+  EXPECT_EQ(Columns(LineWith(page, "Single"), 11, 3), "[ ]");
+  EXPECT_EQ(Columns(LineWith(page, "Married filing joint return"), 11, 3), "[X]");
+  std::string campaign = LineWith(page, "Do you want $3");
+  EXPECT_EQ(Columns(campaign, 63, 3), "[X]");
+  EXPECT_EQ(Columns(campaign, 70, 3), "[ ]");
+  std::string spouse = LineWith(page, "does your spouse want $3");
+  EXPECT_EQ(Columns(spouse, 63, 3), "[ ]");
+  EXPECT_EQ(Columns(spouse, 70, 3), "[X]");
+  EXPECT_EQ(Columns(LineWith(page, "Yourself."), 11, 3), "[X]");
+  EXPECT_EQ(Columns(LineWith(page, "] Spouse"), 11, 3), "[X]");
 
   std::string wages = LineNumbered(page, "7");
   EXPECT_EQ(RightAmount(wages), "     52,000 ");
-  EXPECT_EQ(Columns(wages, 57, 3), "DCB");
+  EXPECT_EQ(Columns(wages, 58, 3), "DCB");
   std::string gain = LineNumbered(page, "13");
   EXPECT_EQ(Columns(gain, 59, 3), "CGD");
   EXPECT_EQ(RightAmount(gain), "        300 ");
   EXPECT_EQ(RightAmount(LineNumbered(page, "22")), "     52,300 ");
   // A loss prints in parentheses; the empty dotted line of line 30 shows dots.
   EXPECT_EQ(RightAmount(LineNumbered(page, "31")), "     (1,250)");
-  EXPECT_EQ(Columns(LineNumbered(page, "30"), 4, 17), "(...............)");
+  EXPECT_EQ(Columns(LineNumbered(page, "30"), 47, 15), std::string(15, '.'));
   // Empty amounts print as blanks.
   EXPECT_EQ(RightAmount(LineNumbered(page, "12")), std::string(kAmountWidth, ' '));
 }
@@ -118,20 +125,21 @@ TEST_F(Form1040PrintTest, BackPageMarks) {
   });
   Lines page = Print(PrintHandler_F1040T2, kLayout_F1040T2);
 
-  EXPECT_EQ(Columns(LineStarting(page, "33a"), 14, 3), "[X]");
+  EXPECT_EQ(Columns(LineWith(page, "You were 65 or older"), 21, 3), "[X]");
   EXPECT_EQ(Columns(LineNumbered(page, "34"), 59, 2), "IE");
   // Line 38 carries the tax with the Form 8814 amount, which also shows on e.
   std::string tax = LineNumbered(page, "38");
   EXPECT_EQ(RightAmount(tax), "      4,150 ");
-  EXPECT_EQ(Columns(tax, 31, 12), "        150 ");
-  EXPECT_EQ(Columns(LineStarting(page, " 38 Tax."), 25, 3), "[X]");
-  EXPECT_EQ(Columns(LineStarting(page, "    b ["), 6, 3), "[X]");         // 39b, Form 4972
-  EXPECT_EQ(Columns(LineStarting(page, " 39 "), 38, 3), "[ ]");          // 39a
-  EXPECT_EQ(Columns(LineStarting(page, "    a [ ] Form 3800"), 23, 3), "[X]");
-  EXPECT_EQ(Columns(LineStarting(page, " 41 "), 40, 3), "AMT");
+  EXPECT_EQ(Columns(tax, 38, 12), "        150 ");
+  EXPECT_EQ(Columns(LineWith(page, "Tax Table"), 32, 3), "[X]");
+  std::string additional = LineNumbered(page, "39");
+  EXPECT_EQ(Columns(additional, 31, 3), "[ ]");  // Form 4970
+  EXPECT_EQ(Columns(additional, 47, 3), "[X]");  // Form 4972
+  EXPECT_EQ(Columns(LineWith(page, "Form 3800"), 29, 3), "[X]");  // b, Form 8396
+  EXPECT_EQ(Columns(LineWith(page, "Child care credit"), 42, 3), "AMT");
   // Line 42 without its marker shows dots there in full text.
-  EXPECT_EQ(Columns(LineStarting(page, "    Attach Schedule R"), 40, 3), "...");
-  EXPECT_EQ(Columns(LineNumbered(page, "50"), 31, 4), "RRTA");
+  EXPECT_EQ(Columns(LineWith(page, "Elderly or disabled"), 42, 3), "...");
+  EXPECT_EQ(Columns(LineNumbered(page, "50"), 58, 4), "RRTA");
 }
 
 struct NoticeCase {
@@ -186,10 +194,10 @@ class PreparerBlockTest : public Form1040PrintTest {
 
 TEST_F(PreparerBlockTest, DateSelfEmployedBoxAndTheNameOnlyInTheFullTextGraphicPage) {
   Lines fileable = Print(PrintHandler_F1040T2, kLayout_F1040T2);
-  std::string block = LineStarting(fileable, "Use Only");
-  EXPECT_EQ(Columns(block, 38, 8), "04/10/96");
-  EXPECT_EQ(Columns(block, 52, 3), "[X]");
-  EXPECT_EQ(Columns(block, 65, 11), "987-65-4321");
+  std::string block = LineStarting(fileable, "Prep-");
+  EXPECT_EQ(Columns(block, 36, 8), "04/10/96");
+  EXPECT_EQ(Columns(block, 47, 3), "[X]");
+  EXPECT_EQ(Columns(block, 60, 11), "987-65-4321");
   EXPECT_EQ(CountContaining(fileable, "JANE PREPARER"), 0);
 
   EXPECT_EQ(CountContaining(Print(PrintHandler_F1040G2, kLayout_F1040G2), "JANE PREPARER"), 1);
@@ -204,10 +212,10 @@ TEST_F(PreparerBlockTest, DateSelfEmployedBoxAndTheNameOnlyInTheFullTextGraphicP
 TEST_F(PreparerBlockTest, NoPreparerLeavesTheBlockEmpty) {
   g_taxpayerRecord.values[1] = 0;
   Lines page = Print(PrintHandler_F1040T2, kLayout_F1040T2);
-  std::string block = LineStarting(page, "Use Only");
-  EXPECT_EQ(Columns(block, 11, 41), std::string(41, ' '));  // name and date
-  EXPECT_EQ(Columns(block, 52, 3), "[ ]");
-  EXPECT_EQ(Columns(block, 65, 12), std::string(12, ' '));
+  std::string block = LineStarting(page, "Prep-");
+  EXPECT_EQ(Columns(block, 7, 37), std::string(37, ' '));  // name and date
+  EXPECT_EQ(Columns(block, 47, 3), "[ ]");
+  EXPECT_EQ(Columns(block, 60, 12), std::string(12, ' '));
 }
 
 TEST_F(Form1040PrintTest, VoucherPrintsOnlyWithAnAmountDue) {
@@ -221,7 +229,7 @@ TEST_F(Form1040PrintTest, VoucherPrintsOnlyWithAnAmountDue) {
   EXPECT_EQ(LineStarting(voucher, "3 Amount paid"), "3 Amount paid   $         1.00");
   EXPECT_EQ(CountContaining(voucher, "[PUBL]"), 1);
   EXPECT_EQ(CountContaining(voucher, "[123-45-6789]"), 1);
-  EXPECT_EQ(Columns(LineStarting(voucher, "  Name(s)"), 14, 13), "JOHN Q PUBLIC");
+  EXPECT_EQ(Columns(LineStarting(voucher, "  Name(s)"), 20, 13), "JOHN Q PUBLIC");
 }
 
 }  // namespace
