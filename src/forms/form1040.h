@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "forms/return_summary.h"
+
 // Record "1040A": amount fields by line, and text positions (from 0).
 namespace f1040a {
 constexpr int kWages = 1;                 // line 7
@@ -171,7 +173,7 @@ int32_t ExemptionAmount();
 // amount plus the additional amount for each line 33a box; for a dependent
 // (line 33b) the basic amount is limited to the larger of the earned income
 // and $650.
-int32_t StandardDeduction(int statusIndex, int boxes, bool dependent, int32_t earnedIncome);
+int32_t StandardDeduction(FilingStatusIndex statusIndex, int boxes, bool dependent, int32_t earnedIncome);
 
 // The handlers. Mode 3 computes the current record; the two pages set their
 // erase text in mode 0 (the front page also shows its hint on screen "I"

@@ -9,9 +9,8 @@
 
 namespace {
 constexpr int32_t kPerExemption = 2500;
-// By filing-status index: Single, joint, separate, head of household,
-// qualifying widow(er).
-constexpr int32_t kThreshold[5] = {114700, 172050, 86025, 143350, 172050};
+// The income above which the exemptions phase out.
+constexpr ByFilingStatus<int32_t> kThreshold = {114700, 172050, 86025, 143350, 172050};
 constexpr int64_t kStep = 2500;
 constexpr int64_t kSeparateStep = 1250;
 constexpr int64_t kPointsPerStep = 2;

@@ -7,6 +7,7 @@
 
 #include "forms/arithmetic.h"
 #include "forms/current_record.h"
+#include "forms/figures_1995.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_se_screens.h"
@@ -23,8 +24,8 @@ enum : int {
 };
 
 // 1995 figures.
-constexpr int32_t kWageBase = 61200;           // line 6
-constexpr int32_t kSocialSecurityRate = 62;    // 6.2%, line 10
+constexpr int32_t kWageBase = figures_1995::kSocialSecurityWageBase;  // line 6
+constexpr int32_t kSocialSecurityRate = figures_1995::kEmployeeSocialSecurityRate;  // 6.2%, line 10
 constexpr int32_t kMedicareRate = 145;         // 1.45%, in hundredths of a percent
 
 constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) {

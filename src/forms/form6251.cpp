@@ -2,6 +2,7 @@
 // phase-out and 26%/28% rates, and the handler whose mode 3 computes every
 // line from the summary and the entered adjustments, posting line 28 (only
 // when the form exists) and the amounts the credit limit worksheets need.
+#include "forms/figures_1995.h"
 #include "forms/form6251.h"
 
 #include "forms/arithmetic.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-// By filing status: Single, joint, separate, head of household, widow(er).
-constexpr int32_t kExemption[5] = {33750, 45000, 22500, 33750, 45000};
-constexpr int32_t kThreshold[5] = {112500, 150000, 75000, 112500, 150000};
+// The exemption and the income above which it phases out.
+constexpr ByFilingStatus<int32_t> kExemption = {33750, 45000, 22500, 33750, 45000};
+constexpr ByFilingStatus<int32_t> kThreshold = {112500, 150000, 75000, 112500, 150000};
 constexpr int32_t kPhaseOutRate = 250;  // 25% of the income over the threshold
 
 // The 26% bracket and the subtraction from 28% above it.
@@ -35,8 +36,8 @@ constexpr int32_t kSeparateAdditionEnd = 255000;
 constexpr int32_t kSeparateAdditionMax = 22500;
 
 // Line 18: the itemized deductions limitation applies above this AGI.
-constexpr int32_t kItemizedLimitAgi = 114700;
-constexpr int32_t kItemizedLimitAgiSeparate = 57350;
+constexpr int32_t kItemizedLimitAgi = figures_1995::kItemizedLimitAgi;
+constexpr int32_t kItemizedLimitAgiSeparate = figures_1995::kItemizedLimitAgiSeparate;
 
 constexpr int32_t kMedicalRate = 25;  // 2.5% of AGI, line 2
 

@@ -84,7 +84,7 @@ void ComputeKiddieTax() {
     F(69) = MaxAmt(F(65), F(66));
   }
   S(summary::kForm8615Tax) = F(69);
-  if (S(summary::kFilingStatus) != 1) RaiseDiagnostic(kDiag8615NeedsSingle);
+  if (S(summary::kFilingStatus) != kStatusSingle) RaiseDiagnostic(kDiag8615NeedsSingle);
 }
 
 int Form8615Handler(int mode) {

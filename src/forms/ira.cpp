@@ -52,8 +52,8 @@ constexpr int32_t kMinimumLimit = 200;
 // Modified AGI limits by filing-status index (single, joint, separate, head
 // of household, widow(er)); the upper limit of a separate return whose
 // spouses lived apart all year is that of a single return.
-constexpr int32_t kLowerLimit[5] = {25000, 40000, 0, 25000, 40000};
-constexpr int32_t kUpperLimit[5] = {35000, 50000, 10000, 35000, 50000};
+constexpr ByFilingStatus<int32_t> kLowerLimit = {25000, 40000, 0, 25000, 40000};
+constexpr ByFilingStatus<int32_t> kUpperLimit = {35000, 50000, 10000, 35000, 50000};
 constexpr int32_t kUpperLivedApart = 35000;
 
 constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) {

@@ -7,7 +7,7 @@
 #include "forms/arithmetic.h"
 #include "storage/record.h"
 
-int g_filingStatusIndex = 0;
+FilingStatusIndex g_filingStatusIndex = 0;
 bool g_joint = false;
 bool g_separate = false;
 
@@ -50,7 +50,7 @@ bool NeedsCalculation() { return SharedText(shared_text::kCalcStatus) == shared_
 
 void SetFilingStatusFlags() {
   int32_t status = Summary(summary::kFilingStatus);
-  g_filingStatusIndex = (status >= 1 && status <= 5) ? int(status) - 1 : 0;
-  g_joint = status == 2;
-  g_separate = status == 3;
+  g_filingStatusIndex = IndexOfStatus(status);
+  g_joint = status == kStatusJoint;
+  g_separate = status == kStatusSeparate;
 }

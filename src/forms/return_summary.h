@@ -5,14 +5,37 @@
 // files store the summary under them. A pair marked T/S holds the taxpayer's
 // field at N and the spouse's at N + 1 (N + PersonIndex).
 #pragma once
+#include <array>
 #include <cstdint>
+
+// Filing status in its two numberings. FilingStatusCode is what summary
+// field 10 stores and the taxpayer screen shows, 1 to 5 (0 when none was
+// typed); FilingStatusIndex is code - 1, 0 to 4, and indexes the tables of
+// 1995 figures by status (ByFilingStatus).
+enum FilingStatusCode : int32_t {
+  kStatusSingle = 1,
+  kStatusJoint = 2,
+  kStatusSeparate = 3,
+  kStatusHeadOfHousehold = 4,
+  kStatusWidow = 5,  // qualifying widow(er)
+};
+using FilingStatusIndex = int;
+constexpr int kFilingStatusCount = 5;
+// A 1995 figure for each status, in index order: Single, joint, separate,
+// head of household, qualifying widow(er).
+template <typename T>
+using ByFilingStatus = std::array<T, kFilingStatusCount>;
+// The index of a stored code; an unknown code counts as Single.
+constexpr FilingStatusIndex IndexOfStatus(int32_t code) {
+  return code >= kStatusSingle && code <= kStatusWidow ? code - kStatusSingle : 0;
+}
 
 namespace summary {
 
 constexpr int kFirst = 10;
 constexpr int kLast = 309;
 
-constexpr int kFilingStatus = 10;              // 1..5
+constexpr int kFilingStatus = 10;              // FilingStatusCode, 1..5
 constexpr int kWages = 12;                     // T/S, Form 1040 line 7 part
 constexpr int kSeW2Amount = 14;                // T/S, Schedule SE line 5a
 constexpr int kSocSecTaxWithheld = 16;         // T/S, limited per employer
@@ -202,7 +225,7 @@ bool NeedsCalculation();
 
 // Filing-status flags, set from summary field 10 whenever the taxpayer screen
 // computes: the index is status - 1 (0 Single .. 4 Qualifying widow(er)).
-extern int g_filingStatusIndex;
+extern FilingStatusIndex g_filingStatusIndex;
 extern bool g_joint;     // status 2
 extern bool g_separate;  // status 3
 void SetFilingStatusFlags();

@@ -5,6 +5,7 @@
 #include "forms/arithmetic.h"
 #include "forms/current_record.h"
 #include "forms/diagnostics.h"
+#include "forms/figures_1995.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_ab_screens.h"
 #include "screens/field_engine.h"
@@ -32,8 +33,8 @@ constexpr int32_t kDefaultLimit = 50;
 constexpr int32_t kNonCashWarning = 500;
 
 // Itemized deductions worksheet (line 28) of 1995.
-constexpr int32_t kLimitThreshold = 114700;
-constexpr int32_t kLimitThresholdSeparate = 57350;
+constexpr int32_t kLimitThreshold = figures_1995::kItemizedLimitAgi;
+constexpr int32_t kLimitThresholdSeparate = figures_1995::kItemizedLimitAgiSeparate;
 constexpr int32_t kLimitOfOtherDeductionsRate = 800;  // 80% of line 3
 constexpr int32_t kExcessAgiRate = 30;                // 3% of line 7
 

@@ -19,7 +19,7 @@ namespace {
 namespace d = sched_d;
 
 // The largest net capital loss deductible in 1995, by filing status 1..5.
-constexpr int32_t kMaxCapitalLoss[5] = {3000, 3000, 1500, 3000, 3000};
+constexpr ByFilingStatus<int32_t> kMaxCapitalLoss = {3000, 3000, 1500, 3000, 3000};
 
 int32_t& F(int n) { return RecordAmount(n); }
 int32_t& S(int n) { return Summary(n); }
@@ -137,8 +137,7 @@ void ComputeSummary() {
   F(d::kCombined) = Add({S(summary::kSchDShortTerm), S(summary::kSchDLongTerm)});
   F(d::kAllowedLoss) = 0;
   if (F(d::kCombined) < 0) {
-    int status = S(summary::kFilingStatus);
-    int32_t limit = kMaxCapitalLoss[status >= 1 && status <= 5 ? status - 1 : 0];
+    int32_t limit = kMaxCapitalLoss[IndexOfStatus(S(summary::kFilingStatus))];
     F(d::kAllowedLoss) = MaxAmt(F(d::kCombined), -limit);
     S(summary::kSchDResult) = F(d::kAllowedLoss);
   } else {

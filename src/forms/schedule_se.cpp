@@ -7,6 +7,7 @@
 
 #include "forms/arithmetic.h"
 #include "forms/current_record.h"
+#include "forms/figures_1995.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_se_screens.h"
@@ -34,7 +35,7 @@ constexpr int kFarmAllowedText = 5;     // "YES" or "NO "
 constexpr int kNonfarmAllowedText = 8;  // "YES" or "NO "
 
 // 1995 figures.
-constexpr int32_t kWageBase = 61200;          // line 7
+constexpr int32_t kWageBase = figures_1995::kSocialSecurityWageBase;  // line 7
 constexpr int32_t kNetEarningsRate = 9235;    // 92.35%, in ten-thousandths
 constexpr int32_t kMinimumNetEarnings = 400;  // line 4c
 constexpr int32_t kMinimumChurchEarnings = 100;  // line 5b

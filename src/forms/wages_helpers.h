@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "forms/figures_1995.h"
+
 // Cents to whole dollars, half a dollar rounding away from zero.
 constexpr int32_t CentsToDollars(int32_t cents) {
   int32_t dollars = cents / 100, rest = cents % 100;  // no overflow at the limits
@@ -18,9 +20,8 @@ constexpr int32_t CentsToDollars(int64_t cents) {
 
 constexpr char YesNoChar(bool yes) { return yes ? 'Y' : 'N'; }
 
-// The most social security tax one employer withholds in 1995, in cents:
-// 6.2% of the $61,200 wage base.
-constexpr int32_t kMaxSocialSecurityTaxCents = 379440;
+// The most social security tax one employer withholds in 1995, in cents.
+constexpr int32_t kMaxSocialSecurityTaxCents = figures_1995::kMaxSocialSecurityTaxCents;
 
 // The 1995 earned income credit for an income x (whole dollars) and n
 // qualifying children (0, 1, 2; more count as 2), figured as the credit
