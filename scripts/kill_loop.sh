@@ -24,23 +24,8 @@ echo "kill loop: $kills kills in $work"
 # The large return: every form that takes instance letters gets 26 of them,
 # each with 150 amounts (four sub-records), so the return runs to some
 # thousands of blocks. Forms are found by trying them.
-probe() {  # probe CODE: true when qf95 import takes a lettered record of CODE
-  python3 - "$1" > probe.json <<'EOF'
-import json, sys
-print(json.dumps({"records": [{"form": sys.argv[1], "instance": "A",
-    "amounts": [{"field": f, "value": f} for f in range(40, 190)]}]}))
-EOF
-  rm -f PROBE.T95
-  "$qf95" import probe.json PROBE >/dev/null 2>&1
-}
-codes=()
-for code in W010 C010 F010 E010 E020 8829A 4562A 2106A 4137A S010 8606A W070 W020 X010; do
-  if probe "$code"; then codes+=("$code"); fi
-done
-rm -f PROBE.T95 probe.json
-[ ${#codes[@]} -gt 0 ] || { echo "kill_loop.sh: no form took lettered records" >&2; exit 2; }
-make_json() {  # make_json SHIFT: the records with every amount raised by SHIFT
-  python3 - "$1" "${codes[@]}" <<'EOF'
+make_json() {  # make_json SHIFT CODE...: the records, every amount raised by SHIFT
+  python3 - "$@" <<'EOF'
 import json, sys
 shift = int(sys.argv[1])
 records = [{"form": "0010", "amounts": [{"field": 10, "value": 2}],
@@ -52,8 +37,19 @@ for code in sys.argv[2:]:
 print(json.dumps({"records": records}))
 EOF
 }
-make_json 0 > a.json
-make_json 7 > b.json
+probe() {  # probe CODE: true when qf95 import takes the lettered records of CODE
+  make_json 7 "$1" > probe.json
+  rm -f PROBE.T95
+  "$qf95" import probe.json PROBE >/dev/null 2>&1
+}
+codes=()
+for code in W010 C010 F010 E010 E020 8829A 4562A 2106A 4137A S010 8606A W070 W020 X010; do
+  if probe "$code"; then codes+=("$code"); fi
+done
+rm -f PROBE.T95 probe.json
+[ ${#codes[@]} -gt 0 ] || { echo "kill_loop.sh: no form took lettered records" >&2; exit 2; }
+make_json 0 "${codes[@]}" > a.json
+make_json 7 "${codes[@]}" > b.json
 "$qf95" import a.json BIG >/dev/null
 "$qf95" check BIG
 
