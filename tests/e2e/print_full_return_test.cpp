@@ -92,6 +92,52 @@ bool PageHas(const std::vector<std::string>& page, const std::string& text) {
   return false;
 }
 
+// Line `slot` of a page printed for the official form, or "".
+std::string Slot(const std::vector<std::string>& page, size_t slot) {
+  return slot < page.size() ? page[slot] : "";
+}
+
+// The text of columns [from, from + width) with underscores and blanks
+// around it dropped.
+std::string Field(const std::string& line, size_t from, size_t width) {
+  std::string s = line.size() > from ? line.substr(from, width) : "";
+  for (char& c : s)
+    if (c == '_') c = ' ';
+  size_t a = s.find_first_not_of(' ');
+  return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+TEST(PrintFullReturn, IrsForm1040PrintsOnlyTheDataWhereTheOfficialFormHasItsBoxes) {
+  std::string dir = e2e::MakeDataDir();
+  std::string script = kScript.substr(0, kScript.find("<A-p>")) + "<A-p>iOIRS.PRN<Enter><dump>";
+  e2e::Result r = e2e::Run(script, {}, dir);
+  ASSERT_FALSE(r.screens.empty()) << r.errors;
+  std::string printed = ReadBytes(fs::path(dir) / "IRS.PRN");
+  fs::remove_all(dir);
+  auto pages = Pages(printed);
+  ASSERT_EQ(pages.size(), 3u);  // two pages, each ended by a form feed
+  // Line k of the page is the text slot 0.48 + k/6 inch from the top, column
+  // c at 0.5 + c/10 inch; the right-hand amounts end in column 71.
+  const auto& front = pages[0];
+  EXPECT_EQ(Field(Slot(front, 4), 6, 21), "John");
+  EXPECT_EQ(Field(Slot(front, 4), 63, 11), "123-45-6789");
+  EXPECT_EQ(Field(Slot(front, 15), 13, 1), "X");          // filing status 1
+  EXPECT_EQ(Field(Slot(front, 36), 61, 12), "30,000");    // line 7
+  EXPECT_EQ(Field(Slot(front, 62), 61, 12), "30,000");    // line 31
+  const auto& back = pages[1];
+  EXPECT_EQ(Field(Slot(back, 15), 61, 12), "23,600");     // line 37
+  EXPECT_EQ(Field(Slot(back, 20), 61, 12), "3,580");      // line 40
+  EXPECT_EQ(Field(Slot(back, 36), 46, 12), "3,000");      // line 55
+  EXPECT_EQ(Field(Slot(back, 48), 61, 12), "580");        // line 65
+  // Nothing of the form's own text, no dots, no notice.
+  for (const auto& page : pages)
+    for (const std::string& line : page) {
+      EXPECT_EQ(line.find("Wages"), std::string::npos) << line;
+      EXPECT_EQ(line.find('.'), std::string::npos) << line;
+      EXPECT_EQ(line.find("THIS PRINTOUT"), std::string::npos) << line;
+    }
+}
+
 TEST(PrintFullReturn, AmountsStandOnTheirLinesAndMatchTheReviewedPrintout) {
   std::string dir = e2e::MakeDataDir();
   e2e::Result r = e2e::Run(kScript, {}, dir);
