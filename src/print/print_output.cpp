@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/printer_port.h"
 #include "print/print_state.h"
 #include "ui/terminal.h"
@@ -36,6 +37,7 @@ Output g_out;
 
 constexpr int kBytesBetweenBreakPolls = 1024;
 const char kInProgress[] = "PRINTING NOW IN PROGRESS, CONTROL-BREAK TO STOP PRINTING";
+const char kNotReady[] = "PRINTER NOT READY, CONTROL-BREAK TO STOP PRINTING";
 
 bool SameText(const char* a, const char* b) {
   for (; *a && *b; ++a, ++b) {
@@ -121,30 +123,48 @@ void Fail(const char* what) {
   StopPrinting();
 }
 
-// The printer is not ready: show why, look for Ctrl-Break, wait a little.
+// While the printer is not ready the message line says so and row 22 says
+// why; both are put back when the wait ends.
+constexpr int kReasonRow = 22;
+uint16_t g_reasonRowSaved[80];
+bool g_waiting = false;
+
 void WaitForPrinter(int port) {
+  if (!g_waiting) {
+    ReadCells(g_reasonRowSaved, 0, kReasonRow, 80);
+    g_waiting = true;
+  }
   std::string why = plat::PrinterProblem(port);
-  char text[96];
-  std::snprintf(text, sizeof text, "PRINTER NOT READY: %.36s - CONTROL-BREAK TO STOP",
-                why.empty() ? "NO ANSWER" : why.c_str());
-  if (std::strcmp(g_messageLine, text) != 0) MessageLine(text);
+  char text[81];
+  std::snprintf(text, sizeof text, "%-80.80s", why.empty() ? "THE PRINTER DOES NOT ANSWER" : why.c_str());
+  GotoXY(0, kReasonRow);
+  SetColour(kSlotNormal);
+  PutString(text);
+  if (std::strcmp(g_messageLine, kNotReady) != 0) MessageLine(kNotReady);
+  int presses = 0;
+  plat::MouseButtonPresses(0, &presses, nullptr, nullptr);  // a wait: input is taken in as it comes
   plat::BiosKeyWaiting();
   timespec pause{0, 50 * 1000 * 1000};
   nanosleep(&pause, nullptr);
 }
 
+void EndWait(const char* message) {
+  if (!g_waiting) return;
+  WriteCells(g_reasonRowSaved, 0, kReasonRow, 80);
+  g_waiting = false;
+  MessageLine(message);
+}
+
 void PutPortByte(int port, uint8_t byte) {
-  bool waited = false;
   for (;;) {
     uint8_t status = plat::PrinterStatus(port);
     if ((status & plat::kPrinterReadyMask) == plat::kPrinterReady &&
         !(plat::PrinterPrint(port, byte) & plat::kPrinterTimeout))
       break;
-    if (PrintStopped()) return;
+    if (PrintStopped()) break;
     WaitForPrinter(port);
-    waited = true;
   }
-  if (waited) MessageLine(kInProgress);
+  EndWait(kInProgress);
   if (++g_out.sincePoll >= kBytesBetweenBreakPolls) {
     g_out.sincePoll = 0;
     plat::BiosKeyWaiting();
@@ -205,17 +225,15 @@ void ClosePrintOutput() {
     int port = g_out.port;
     g_endBreak = false;
     HookCtrlBreak(OnEndBreak);
-    bool waited = false;
     while ((plat::PrinterEndJob(port) & plat::kPrinterReadyMask) != plat::kPrinterReady) {
       if (g_endBreak) {
         plat::PrinterDiscardJob(port);
         break;
       }
       WaitForPrinter(port);
-      waited = true;
     }
     UnhookCtrlBreak();
-    if (waited) MessageLine("");
+    EndWait("");
     Reset();
     return;
   }
