@@ -27,6 +27,13 @@ bool LoadFarm() {
   return GetRec(&g_screenRecord, key) != 0;
 }
 
+// W s[w] = "X" when F s[k] is checked: "X" in a check-mark field (the
+// election of line 8c), "Y" in a Y/N field (the method boxes).
+void MarkChecked(int w, int k) {
+  const char c = g_screenRecord.text[k];
+  g_printWork.s[w] = c == 'X' || c == 'Y' ? 'X' : ' ';
+}
+
 bool Accrual() { return g_screenRecord.text[kAccrualAt] == 'Y'; }
 
 }  // namespace
@@ -35,12 +42,12 @@ void PrintHandler_SCHF1() {
   CHECK_SECTIONS(SCHF1, 3);
   if (!LoadFarm()) return;
   SetOwner(kOwnerAt);
-  MarkX(0, 2);     // C (1) cash
-  MarkX(1, 3);     // C (2) accrual
+  MarkChecked(0, 2);   // C (1) cash
+  MarkChecked(1, 3);   // C (2) accrual
   MarkYES(2, 4);   // E, material participation
-  MarkX(5, 10);    // 8c, election to defer
-  MarkX(6, 12);    // 37a
-  MarkX(7, 13);    // 37b
+  MarkChecked(5, 10);  // 8c, election to defer
+  MarkChecked(6, 12);  // 37a
+  MarkChecked(7, 13);  // 37b
   PrintSection(0);
   if (Accrual()) PrintSection(1);
   PrintSection(2);

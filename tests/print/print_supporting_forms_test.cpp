@@ -70,12 +70,12 @@ TEST_F(SupportingFormPrintTest, ScheduleCPageOneMarksAmountsAndTheSpouseAsOwner)
   Business('B', 'S');
   GetRec(&g_screenRecord, "C010 B");
   RecordDescriptor& f = g_screenRecord;
-  f.text[2] = 'Y';                        // F (1) cash
+  f.text[2] = 'X';                        // F (1) cash, a check-mark field
   std::memcpy(f.text + 239, "LIFO", 4);   // G (3) other
   f.text[6] = 'Y';                        // H
   f.text[7] = 'N';                        // I
   f.text[14] = 'Y';                       // statutory employee
-  f.text[19] = 'Y';                       // 32b
+  f.text[19] = 'X';                       // 32b
   PutRec(&g_screenRecord, 1);
 
   Lines lines = Print(PrintHandler_SCHC1, kLayout_SCHC1, Run{.instance = 'B'});
@@ -111,7 +111,7 @@ TEST_P(ScheduleCInventoryTest, DoesNotApplyIsCheckedOnlyWithoutAnotherBox) {
   const InventoryCase& c = GetParam();
   Business('A', 'T');
   GetRec(&g_screenRecord, "C010 A");
-  if (c.box >= 0) g_screenRecord.text[c.box] = 'Y';
+  if (c.box >= 0) g_screenRecord.text[c.box] = 'X';
   if (c.otherText) std::memcpy(g_screenRecord.text + 239, "RETAIL", 6);
   PutRec(&g_screenRecord, 1);
   Lines lines = Print(PrintHandler_SCHC1, kLayout_SCHC1, Run{.instance = 'A'});
@@ -187,6 +187,7 @@ void Farm(bool accrual) {
   f.text[2] = accrual ? 'N' : 'Y';
   f.text[3] = accrual ? 'Y' : 'N';
   f.text[4] = 'Y';
+  f.text[10] = 'X';      // 8c, a check-mark field
   f.values[12] = 41000;  // line 11
   f.values[49] = 30000;  // line 35
   f.values[52] = 11000;  // line 36
@@ -199,6 +200,7 @@ TEST_F(SupportingFormPrintTest, ScheduleFOnTheCashMethodHasNoPartThree) {
   Lines page1 = Print(PrintHandler_SCHF1, kLayout_SCHF1, Run{.instance = 'A'});
   EXPECT_NE(LineStarting(page1, "C Accounting method:  (1) [X] Cash   (2) [ ] Accrual").size(), 0u);
   EXPECT_EQ(Columns(LineStarting(page1, "  1995?  If \"No,\""), 72, 3), "YES");
+  EXPECT_NE(LineStarting(page1, "   c If election to defer to 1996 is attached, check here ... [X]").size(), 0u);
   EXPECT_EQ(Amount(page1, "   Accrual method taxpayers"), Right("41,000 "));
   EXPECT_EQ(CountContaining(page1, "(Accrual method: line 11"), 0);
   EXPECT_EQ(Amount(page1, "   enter on Form 1040, line 18"), Right("11,000 "));
