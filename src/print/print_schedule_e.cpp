@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "forms/return_summary.h"
 #include "forms/schedule_de_screens.h"
@@ -25,11 +26,6 @@ namespace e = sched_e;
 constexpr const char* kPropertyKey = "E010 ";
 constexpr int kGroups = 9;  // 26 letters in groups of three
 constexpr int kPage2Bits = schedule_e::kE030 | schedule_e::kE040 | schedule_e::kE050;
-
-// The property amounts whose sums over all properties stand in the totals
-// column of page 1 (lines 3, 4, 12, 19 and 20), in W n[0..4].
-constexpr int kTotalledFields[] = {e::kRents, e::kRoyalties, 10, e::kExpenseTotal,
-                                   e::kDepreciation};
 
 // W s positions of page 1: the copy number of a continuation heading, each
 // column's letter (three places), its personal-use answer, and the number
@@ -79,18 +75,6 @@ void PutNumber(int at, int value) {
   PutPlain(at, text);
 }
 
-// W n[0..4]: the sums over every property record, read through G.
-void SumAllProperties() {
-  char letters[27];
-  GetSel(letters, kPropertyKey);
-  for (int i = 0; letters[i] != 0; ++i) {
-    char key[7] = "E010 A";
-    key[5] = letters[i];
-    GetRec(&g_workRecord, key);
-    for (int k = 0; k < 5; ++k) g_printWork.n[k] += g_workRecord.values[kTotalledFields[k]];
-  }
-}
-
 void LoadProperty(RecordDescriptor* d, int number) {
   if (number >= 26) {
     ClearRecord(d);
@@ -123,7 +107,11 @@ void PrintHandler_SCHE1() {
   int count = CopyCount(g, &c);
   if (c == 0) return;
   bool last = c == count;
-  if (last) SumAllProperties();
+  // The totals column (lines 3, 4, 12, 19 and 20) over all properties, as
+  // the queue added them up.
+  if (last)
+    for (size_t k = 0; k < std::size(g_printRun.scheduleETotals); ++k)
+      g_printWork.n[k] = g_printRun.scheduleETotals[k];
 
   if (c == 1) {
     PrintSection(0);

@@ -80,9 +80,9 @@ TEST_F(CreditFormPrintTest, ScheduleSEPrintsForItsPersonWithTheBoxOfLineA) {
     Lines lines = Print(PrintHandler_SCHSE, kLayout_SCHSE, Run{.instance = c.person});
     std::string owner = LineWith(lines, c.ssn);
     EXPECT_EQ(Columns(owner, 0, 15), std::string(c.name) + std::string(15 - strlen(c.name), ' '));
-    EXPECT_EQ(Columns(LineStarting(lines, "    continue with Part I"), 74, 3), c.box == 'Y' ? "[X]" : "[ ]");
+    EXPECT_EQ(Columns(LineStarting(lines, "    net earnings from self-employment, check here"), 74, 3), c.box == 'Y' ? "[X]" : "[ ]");
     EXPECT_EQ(Outer(LineStarting(lines, "3   Combine lines 1 and 2")), "30,000");
-    EXPECT_EQ(Outer(LineWith(lines, "on Form 1040, line 47")), "4,238");
+    EXPECT_EQ(Outer(LineWith(lines, "Form 1040, line 47")), "4,238");
     EXPECT_EQ(Inner(LineWith(lines, "1040, line 25 ")), "2,119");
   }
 }
@@ -204,8 +204,8 @@ TEST_F(CreditFormPrintTest, Form6251AmountsOnTheirLines) {
   EXPECT_EQ(Trim(Columns(LineStarting(lines, "  m Tax shelter"), 67, 11)), "20");
   EXPECT_EQ(Outer(LineWith(lines, "Total of lines 14a through 14n")), "30");
   EXPECT_EQ(Outer(LineWith(lines, "see page 7.) ....")), "120,000");
-  EXPECT_EQ(Outer(LineStarting(lines, "    result ....")), "23,400");
-  EXPECT_EQ(Outer(LineStarting(lines, "    line 48 ....")), "1,400");
+  EXPECT_EQ(Outer(LineWith(lines, "($1,750 if separate) ...")), "23,400");
+  EXPECT_EQ(Outer(LineWith(lines, "Enter on 1040, line 48")), "1,400");
 }
 
 TEST_F(CreditFormPrintTest, Form8615ChecksTheParentsFilingStatus) {

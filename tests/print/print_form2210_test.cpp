@@ -55,6 +55,13 @@ class Form2210PrintTest : public PrintedFormTest {
     Lines found = RowsWith(lines, needle);
     return found.empty() ? "" : found.front();
   }
+  // The row of page 2 that carries form line n in its line-number column.
+  static std::string Numbered(const Lines& lines, const std::string& n) {
+    std::string ref = n + std::string(3 - n.size(), ' ');
+    for (const std::string& l : lines)
+      if (Columns(l, 37, 3) == ref) return l;
+    return "";
+  }
   // Column c (a..d = 0..3) of a row: ten columns from 40.
   static std::string Cell(const std::string& row, int c) {
     std::string s = Columns(row, 40 + 10 * c, 10);
@@ -85,8 +92,8 @@ TEST_F(Form2210PrintTest, PageTwoOneRowPerPeriodWithoutLaterPayments) {
   EXPECT_TRUE(Page2().empty());
   Form(0, "");
   Lines lines = Page2();
-  EXPECT_EQ(Cell(LineWith(lines, "column ......................... 21"), 0), "1,000");
-  EXPECT_EQ(Cell(LineWith(lines, "column ......................... 21"), 3), "1,000");
+  EXPECT_EQ(Cell(Numbered(lines, "21"), 0), "1,000");
+  EXPECT_EQ(Cell(Numbered(lines, "21"), 3), "1,000");
   Lines days = DayRows(lines);
   ASSERT_EQ(days.size(), 3u);
   // Column (a) runs 4/15-6/30/95 (76 days), to 12/31/95 (184), to 4/15/96
@@ -102,13 +109,13 @@ TEST_F(Form2210PrintTest, PageTwoOneRowPerPeriodWithoutLaterPayments) {
   // 1,000 x 10% x 76/365 = 20.82 -> 21; x 15/365 = 4.11 -> 4; 1,000 x 9%
   // x 184/365 = 45.37 -> 45; x 106/366 = 26.07 -> 26; x 107/365 = 26.38
   // -> 26; x 91/366 = 22.38 -> 22.
-  std::string p1 = LineWith(lines, "365 ............................ 31");
+  std::string p1 = Numbered(lines, "31");
   EXPECT_EQ(Cell(p1, 0), "21");
   EXPECT_EQ(Cell(p1, 1), "4");
-  std::string p2 = LineWith(lines, "the rate of the period, over 365 33");
+  std::string p2 = Numbered(lines, "33");
   EXPECT_EQ(Cell(p2, 0), "45");
   EXPECT_EQ(Cell(p2, 2), "26");
-  std::string p3 = LineWith(lines, "over 366 ....................... 35");
+  std::string p3 = Numbered(lines, "35");
   EXPECT_EQ(Cell(p3, 0), "26");
   EXPECT_EQ(Cell(p3, 3), "22");
   // 21 + 4 + 45 + 45 + 26 + 26 + 26 + 26 + 22 = 241.
@@ -130,7 +137,7 @@ TEST_F(Form2210PrintTest, APaymentSplitsAPeriodIntoTwoRows) {
   EXPECT_EQ(Columns(days[1], 0, 40), std::string(40, ' '));  // the further row has no label
   int first = -1;
   for (int i = 0; i < int(lines.size()); ++i)
-    if (lines[i].find("365 ............................ 31") != std::string::npos) first = i;
+    if (lines[i] == Numbered(lines, "31")) first = i;
   ASSERT_GT(first, 0);
   EXPECT_EQ(Cell(lines[first], 0), "3");
   EXPECT_EQ(Cell(lines[first], 1), "4");
@@ -138,7 +145,7 @@ TEST_F(Form2210PrintTest, APaymentSplitsAPeriodIntoTwoRows) {
   EXPECT_EQ(Cell(lines[first + 1], 1), "");
   // Line 22 shows, per column, the estimated tax paid and the withholding
   // share together: the payment counts in column (b), due 6/15/95.
-  std::string paid = LineWith(lines, "22 on line 26 (see page 3) ..... 22");
+  std::string paid = Numbered(lines, "22");
   EXPECT_EQ(Cell(paid, 0), "");
   EXPECT_EQ(Cell(paid, 1), "400");
   // The adjustment of 50 is kept as a reduction and shown in parentheses.

@@ -4,6 +4,8 @@
 // the handlers print them, so the figures need no tax arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -114,7 +116,7 @@ TEST_F(SchedulePrintTest, ScheduleBPrintsWhenAnyOfItsRecordsExists) {
   });
   Lines lines = Print(PrintHandler_SCHB, kLayout_SCHB);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(Columns(LineStarting(lines, "    Form TD F 90-22.1"), 68, 3), "YES");
+  EXPECT_EQ(Columns(LineWith(lines, "Form TD F 90-22.1"), 68, 3), "YES");
   EXPECT_EQ(Columns(LineStarting(lines, "    interest in it?"), 68, 3), "NO ");
   EXPECT_NE(LineStarting(lines, "  b If \"Yes,\" enter the name").find("CANADA"), std::string::npos);
   // Parts I and II print with their records absent.
@@ -257,7 +259,18 @@ class ScheduleEPrintTest : public SchedulePrintTest {
     Summary(summary::kSchENegative) = -2000;
     Record("E020", [](RecordDescriptor&) {});
   }
-  Lines Copy(char letter) { return Print(PrintHandler_SCHE1, kLayout_SCHE1, Run{.instance = letter}); }
+  // A copy of page 1, printed as the engine does after building the queue,
+  // which adds up the totals column over all properties: rents 17,000,
+  // mortgage interest 300, line 19 1,200 and depreciation 150.
+  Lines Copy(char letter) {
+    return Print(
+        [] {
+          const int32_t totals[] = {17000, 0, 300, 1200, 150};
+          std::copy(std::begin(totals), std::end(totals), g_printRun.scheduleETotals);
+          PrintHandler_SCHE1();
+        },
+        kLayout_SCHE1, Run{.instance = letter});
+  }
   // Columns A, B, C and the totals column of the property table.
   static std::string Column(const std::string& line, int c) {
     static const int at[] = {30, 42, 54, 68};
