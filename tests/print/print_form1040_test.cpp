@@ -142,6 +142,17 @@ TEST_F(Form1040PrintTest, BackPageMarks) {
   EXPECT_EQ(Columns(LineNumbered(page, "50"), 58, 4), "RRTA");
 }
 
+TEST_F(Form1040PrintTest, EachPlainTextPageFitsOneSheet) {
+  // 11 inches at 6 lines an inch.
+  constexpr size_t kLinesPerSheet = 66;
+  g_taxpayerRecord.values[1] = 0;
+  EXPECT_LE(Print(PrintHandler_F1040T1, kLayout_F1040T1).size(), kLinesPerSheet);
+  EXPECT_LE(Print(PrintHandler_F1040T2, kLayout_F1040T2).size(), kLinesPerSheet);
+  // The pages for the official form: one text slot a line from 0.48 inch.
+  EXPECT_LE(Print(PrintHandler_F1040G1, kLayout_F1040G1).size(), 63u);
+  EXPECT_LE(Print(PrintHandler_F1040G2, kLayout_F1040G2).size(), 63u);
+}
+
 struct NoticeCase {
   const char* name;
   bool textLayout;
