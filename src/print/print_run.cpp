@@ -152,6 +152,8 @@ bool PrintStopped() { return g_printRun.stopped; }
 void StopPrinting() { g_printRun.stopped = true; }
 
 void StartPrintPage() {
+  if (!g_printRun.graphicRun && g_printRun.destination != kDestinationScreen)
+    PutPrintText(TextPageSetup(g_run.kind, g_printRun.dataOnly));
   if (g_printRun.formFeedBeforePages && !g_printRun.graphicRun &&
       g_printRun.destination != kDestinationScreen)
     PutPrintText("\r\f");

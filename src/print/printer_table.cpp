@@ -39,3 +39,16 @@ bool ConvertControlSequence(const char* text, ControlBytes* out) {
   *out = result;
   return true;
 }
+
+// Font sets: 0 the 300-dpi set, 1 the 9-pin set, 2 the 24-pin set.
+const GraphicDevice kGraphicDevices[4] = {
+    {0, 1, 12, 6, 1, 12, 6, -58, -66},    // LaserJet, 300 x 300
+    {0, 1, 12, 6, 1, 12, 6, -58, -66},    // DeskJet, 300 x 300
+    {1, 1, 15, 7, 3, 50, 25, -46, -47},   // Epson FX, IBM ProPrinter: 240 x 216
+    {2, 1, 15, 7, 1, 20, 10, -46, -40},   // Epson LQ: 240 x 180
+};
+
+const char* TextPageSetup(GraphicsKind kind, bool dataOnly) {
+  if (kind != kGraphicsLaserJet && kind != kGraphicsDeskJet) return "";
+  return dataOnly ? "\033&l0o0e6d66F\033(s10H" : "\033&l0o2e4.8c106F\033(s16.66H";
+}

@@ -35,3 +35,25 @@ struct ControlBytes {
 // themselves. Stops at a zero byte. False for "^" before any other
 // character or at the end; `out` is then left unchanged.
 bool ConvertControlSequence(const char* text, ControlBytes* out);
+
+// How a graphics kind (0-3) places page coordinates, in 1/3600 inch, on its
+// dots: dot = (coordinate x multiplier + addend) / divisor, integer
+// division. The 9-pin printers feed paper in 1/216 inch, so their rows are
+// 3/50 of a page unit rather than a whole divisor. The offsets apply to the
+// LaserJet's absolute cursor positioning.
+struct GraphicDevice {
+  uint8_t fontSet;  // GraphicFontSetId
+  int xMultiplier, xDivisor, xAddend;
+  int yMultiplier, yDivisor, yAddend;
+  int xOffset, yOffset;
+};
+extern const GraphicDevice kGraphicDevices[4];
+
+// What a printer of this kind is sent before each page of a text form so
+// that a whole form fits one sheet; empty for kinds that page by form feed
+// alone. A LaserJet or DeskJet pages text at 60 lines after a reset, while
+// the text forms run to 103 lines of 85 columns: they print at 16.66
+// characters and 10 lines per inch, 106 lines to the page. Data printed
+// onto a mounted form keeps 6 lines and 10 characters per inch, the whole
+// 66 lines of the sheet.
+const char* TextPageSetup(GraphicsKind kind, bool dataOnly);
