@@ -36,6 +36,7 @@ struct Output {
 Output g_out;
 
 constexpr int kBytesBetweenBreakPolls = 1024;
+constexpr int kQuietSpoolerPolls = 150;  // 3 seconds
 const char kInProgress[] = "PRINTING NOW IN PROGRESS, CONTROL-BREAK TO STOP PRINTING";
 const char kNotReady[] = "PRINTER NOT READY, CONTROL-BREAK TO STOP PRINTING";
 
@@ -225,10 +226,21 @@ void ClosePrintOutput() {
     int port = g_out.port;
     g_endBreak = false;
     HookCtrlBreak(OnEndBreak);
-    while ((plat::PrinterEndJob(port) & plat::kPrinterReadyMask) != plat::kPrinterReady) {
+    int quietPolls = kQuietSpoolerPolls;
+    for (;;) {
+      uint8_t status = plat::PrinterEndJob(port);
+      if ((status & plat::kPrinterReadyMask) == plat::kPrinterReady) break;
       if (g_endBreak) {
         plat::PrinterDiscardJob(port);
         break;
+      }
+      if (status == plat::kPrinterSelected && quietPolls > 0) {
+        // The spooler is taking the job: give it a moment before saying so.
+        --quietPolls;
+        plat::BiosKeyWaiting();
+        timespec pause{0, 20 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+        continue;
       }
       WaitForPrinter(port);
     }
