@@ -1,7 +1,10 @@
 // Opening returns by name through the user's answers (headless screen and
 // keys), reusing the open one, closing everything, and the selector limit.
+#include <sys/stat.h>
+
 #include <cstring>
 
+#include "failing_files.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "storage/preparer.h"
@@ -51,6 +54,47 @@ TEST_F(ReturnFileTest, NameWithoutExtensionAsksBeforeCreating) {
   // Existing now: opened without a question.
   blkClose();
   EXPECT_EQ(OpenRet("SMITH"), 1);
+}
+
+// An existing return that cannot be used is reported, and never offered
+// for creation: another program writing it, write-protected, unreadable
+// (the system's refusal made by the file layer), a FIFO.
+TEST_F(ReturnFileTest, ExistingReturnsThatCannotBeUsedAreReportedAsSuch) {
+  ASSERT_EQ(OpenRet("BUSY.T95"), 1);
+  blkClose();
+  struct stat st;
+  FileProblem problem;
+  int holder = filOpen("BUSY.T95", FileAccess::kWrite, &st, &problem);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(OpenRet("RO.T95"), 1);
+  ASSERT_EQ(OpenRet("SHUT.T95"), 1);
+  blkClose();
+  chmod("RO.T95", 0400);
+  ASSERT_EQ(mkfifo("PIPE.T95", 0600), 0);
+  struct Case {
+    const char* name;
+    const char* shown;
+    bool refusedOpen;  // the system refuses to open it
+  };
+  const Case cases[] = {
+      {"BUSY", "RETURN IS IN USE", false},
+      {"RO", "CAN'T OPEN FILE \"RO.T95\" FOR WRITING", false},
+      {"SHUT", "CAN'T OPEN FILE \"SHUT.T95\" FOR READING", true},
+      {"PIPE", "CAN'T OPEN FILE \"PIPE.T95\" FOR READING", false},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    plat::headless::Start([&] {
+      for (int row = 0; row < 25; ++row) shown += plat::ScreenRow(row);
+      throw NoMoreKeys{};
+    });
+    FailingFiles files(c.refusedOpen ? FailingFiles::Mode::kFail : FailingFiles::Mode::kCount, 1, EACCES);
+    EXPECT_THROW(OpenRet(c.name), NoMoreKeys) << c.name;
+    EXPECT_NE(shown.find(c.shown), std::string::npos) << c.name << ": " << shown;
+    EXPECT_EQ(shown.find("create it"), std::string::npos) << c.name;
+    EXPECT_FALSE(blkIsOpen());
+  }
+  close(holder);
 }
 
 TEST_F(ReturnFileTest, NameWithExtensionIsCreatedWithoutAsking) {
