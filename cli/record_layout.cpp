@@ -1,10 +1,12 @@
-// The catalogue of records, built from g_screens and kScreenSources.
+// The catalogue of records, built from g_screens and kScreenSources, with
+// labels and form lines from the record sources where a record has one.
 #include "cli/record_layout.h"
 
 #include <algorithm>
 #include <map>
 
 #include "cli/field_labels.h"
+#include "record_sources.h"
 #include "screen_definitions.h"
 #include "screens/field_engine.h"
 #include "screens/screen_table.h"
@@ -43,6 +45,18 @@ void AddField(std::map<int, FieldInfo>* fields, const FieldInfo& f) {
   auto it = fields->find(f.index);
   if (it == fields->end()) (*fields)[f.index] = f;
   else if (Prefer(f, it->second)) it->second = f;
+}
+
+// A field's label and line as its record source states them.
+void TakeFromSource(const RecordSource& source, bool amount, FieldInfo* f) {
+  for (int i = 0; i < source.fieldCount; ++i) {
+    const RecordField& r = source.fields[i];
+    if (r.amount == amount && r.index == f->index) {
+      f->label = r.label;
+      f->line = r.line;
+      return;
+    }
+  }
 }
 
 std::vector<RecordLayout> BuildLayouts() {
@@ -98,8 +112,15 @@ std::vector<RecordLayout> BuildLayouts() {
       layout.instances = InstanceRule::kLetter;
     else
       layout.instances = InstanceRule::kBlankOrLetter;
-    for (auto& [index, f] : amounts[code]) layout.amounts.push_back(f);
-    for (auto& [index, f] : texts[code]) layout.texts.push_back(f);
+    const RecordSource* source = FindRecordSource(code);
+    for (auto& [index, f] : amounts[code]) {
+      if (source) TakeFromSource(*source, true, &f);
+      layout.amounts.push_back(f);
+    }
+    for (auto& [index, f] : texts[code]) {
+      if (source) TakeFromSource(*source, false, &f);
+      layout.texts.push_back(f);
+    }
     result.push_back(std::move(layout));
   }
   return result;
@@ -125,6 +146,12 @@ std::string RecordCode(const std::string& form) {
 }
 
 const std::vector<RecordLayout>& AllRecordLayouts() { return Layouts(); }
+
+const RecordSource* FindRecordSource(const std::string& code) {
+  for (int i = 0; i < kRecordSourceCount; ++i)
+    if (code == kRecordSources[i].key) return &kRecordSources[i];
+  return nullptr;
+}
 
 const RecordLayout* FindRecordLayout(const std::string& code) {
   for (const RecordLayout& layout : Layouts())

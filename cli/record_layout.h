@@ -4,10 +4,13 @@
 // that its screens declare (kind, amount number or text position, length,
 // entered or computed, label and form line). Screens that still carry the
 // placeholder table (text fields on their marks, no handler) declare
-// nothing; their records are handled by raw positions.
+// nothing; their records are handled by raw positions. Where a record has a
+// record source (data/records), labels and lines are the source's.
 #pragma once
 #include <string>
 #include <vector>
+
+#include "screens/record_field.h"
 
 struct FieldInfo {
   int kind = 0;
@@ -35,6 +38,8 @@ struct RecordLayout {
 std::string RecordCode(const std::string& form);
 const RecordLayout* FindRecordLayout(const std::string& code);
 const std::vector<RecordLayout>& AllRecordLayouts();
+// The record source of a five-character code, nullptr when it has none.
+const RecordSource* FindRecordSource(const std::string& code);
 
 const FieldInfo* FindAmountField(const RecordLayout& layout, int index);
 const FieldInfo* FindTextField(const RecordLayout& layout, int position);  // starting there

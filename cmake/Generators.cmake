@@ -17,5 +17,6 @@ file(GLOB QFIL_GENERATOR_RULES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.cma
 foreach(rules IN LISTS QFIL_GENERATOR_RULES)
   include(${rules})
 endforeach()
+include(${CMAKE_SOURCE_DIR}/cmake/Records.cmake)
 include(${CMAKE_SOURCE_DIR}/cmake/Layouts.cmake)
 include(${CMAKE_SOURCE_DIR}/cmake/Graphics.cmake)

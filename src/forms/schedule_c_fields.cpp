@@ -2,9 +2,12 @@
 // (record "C010 "), in the reading order of their screen sources. Amounts
 // are 9 digits and a sign cell; texts sit at the record's text position + 1.
 #include "forms/schedule_cf_screens.h"
+#include "records/C010.h"
 #include "screens/field_decl.h"
 
 namespace {
+
+namespace c = record_c010;
 
 // A text of `length` characters that starts at text position `position`.
 constexpr FieldDecl Text(const char* name, int position, int length, bool enterable = true) {
@@ -17,81 +20,81 @@ constexpr FieldDecl Letter(const char* name, int kind, int position) {
 // Field 1 of every page: the instance letter, which the instance prompt edits.
 constexpr FieldDecl kInstance = {.name = "form letter", .kind = kKindText, .index = 1,
                                  .length = 1, .upper = true};
-constexpr FieldDecl kBusinessNameShown = Text("business name", 119, 40, false);
+constexpr FieldDecl kBusinessNameShown = Text("business name", c::kBusinessName, c::kBusinessNameLength, false);
 
 constexpr FieldDecl kCnFields[] = {
     kInstance,
-    Letter("proprietor T or S", kKindTaxpayerSpouse, 1),
-    Text("A principal business", 69, 50),
-    Text("B business code", 54, 4),
-    Text("C business name", 119, 40),
-    Text("D employer ID number", 58, 11),
-    Text("E business address", 159, 40),
-    Text("E city, state, ZIP", 259, 40),
-    Letter("F cash", kKindCheck, 2),
-    Letter("F accrual", kKindCheck, 3),
-    Text("F other method", 219, 20),
-    Letter("G cost", kKindCheck, 4),
-    Letter("G lower of cost or market", kKindCheck, 5),
-    Text("G other", 239, 20),
-    Letter("H change in inventory", kKindYesNo, 6),
-    Letter("I materially participate", kKindYesNo, 7),
-    Letter("J started or acquired", kKindCheck, 8),
+    Letter("proprietor T or S", kKindTaxpayerSpouse, c::kOwner),
+    Text("A principal business", c::kAPrincipalBusiness, c::kAPrincipalBusinessLength),
+    Text("B business code", c::kBBusinessCode, c::kBBusinessCodeLength),
+    Text("C business name", c::kBusinessName, c::kBusinessNameLength),
+    Text("D employer ID number", c::kDEmployerId, c::kDEmployerIdLength),
+    Text("E business address", c::kEBusinessAddress, c::kEBusinessAddressLength),
+    Text("E city, state, ZIP", c::kECityStateZip, c::kECityStateZipLength),
+    Letter("F cash", kKindCheck, c::kFCash),
+    Letter("F accrual", kKindCheck, c::kFAccrual),
+    Text("F other method", c::kFOtherMethod, c::kFOtherMethodLength),
+    Letter("G cost", kKindCheck, c::kGCost),
+    Letter("G lower of cost or market", kKindCheck, c::kGLowerOfCostOrMarket),
+    Text("G other", c::kGOtherMethod, c::kGOtherMethodLength),
+    Letter("H change in inventory", kKindYesNo, c::kHInventoryChange),
+    Letter("I materially participate", kKindYesNo, c::kIMateriallyParticipate),
+    Letter("J started or acquired", kKindCheck, c::kJStartedAcquired),
 };
 
 constexpr FieldDecl kCiFields[] = {
     kInstance,
     kBusinessNameShown,
-    Entered("line 1", 5),
-    Letter("line 1 statutory employee", kKindYesNo, 14),
-    Entered("line 2", 6),
-    Computed("line 3", 7),
-    Computed("line 4", 8),
-    Computed("line 5", 9),
-    Entered("line 6", 10),
-    Computed("line 7", 11),
+    Entered("line 1", c::kLine1Receipts),
+    Letter("line 1 statutory employee", kKindYesNo, c::kLine1StatutoryEmployee),
+    Entered("line 2", c::kLine2Returns),
+    Computed("line 3", c::kLine3NetReceipts),
+    Computed("line 4", c::kLine4CostOfGoods),
+    Computed("line 5", c::kLine5GrossProfit),
+    Entered("line 6", c::kLine6OtherIncome),
+    Computed("line 7", c::kLine7GrossIncome),
 };
 
 constexpr FieldDecl kCdFields[] = {
     kInstance,
-    Entered("line 8", 15),
-    Entered("line 20a", 28),
-    Entered("line 9", 16),            Entered("line 20b", 29),
-    Entered("line 10", 17),           Entered("line 21", 30),
-    Entered("line 11", 18),           Entered("line 22", 31),
-    Entered("line 12", 19),           Entered("line 23", 32),
-    Entered("line 13", 20),           Entered("line 24a", 33),
-    Entered("line 14", 21),
-    Entered("line 15", 22),           Entered("line 24b not limited", 46),
-    Entered("line 16a", 23),          Entered("line 24b limited", 47),
-    Entered("line 16b", 24),
-    Computed("line 24c", 48),
-    Entered("line 17", 25),           Computed("line 24d", 34),
-    Entered("line 18", 26),           Entered("line 25", 35),
-    Entered("line 26", 36),
-    Entered("line 19", 27),           Computed("line 27", 37),
-    Computed("line 28", 51),
+    Entered("line 8", c::kLine8Advertising),
+    Entered("line 20a", c::kLine20aRentVehicles),
+    Entered("line 9", c::kLine9BadDebts),            Entered("line 20b", c::kLine20bRentProperty),
+    Entered("line 10", c::kLine10CarTruck),           Entered("line 21", c::kLine21Repairs),
+    Entered("line 11", c::kLine11Commissions),           Entered("line 22", c::kLine22Supplies),
+    Entered("line 12", c::kLine12Depletion),           Entered("line 23", c::kLine23TaxesLicenses),
+    Entered("line 13", c::kLine13Depreciation),           Entered("line 24a", c::kLine24aTravel),
+    Entered("line 14", c::kLine14EmployeeBenefits),
+    Entered("line 15", c::kLine15Insurance),           Entered("line 24b not limited", c::kLine24bMealsNotLimited),
+    Entered("line 16a", c::kLine16aMortgageInterest),          Entered("line 24b limited", c::kLine24bMealsLimited),
+    Entered("line 16b", c::kLine16bOtherInterest),
+    Computed("line 24c", c::kLine24cMealsDisallowed),
+    Entered("line 17", c::kLine17LegalProfessional),           Computed("line 24d", c::kLine24dTravelMeals),
+    Entered("line 18", c::kLine18Office),           Entered("line 25", c::kLine25Utilities),
+    Entered("line 26", c::kLine26Wages),
+    Entered("line 19", c::kLine19PensionPlans),           Computed("line 27", c::kLine27OtherExpenses),
+    Computed("line 28", c::kLine28TotalExpenses),
 };
 
 constexpr FieldDecl kCcFields[] = {
     kInstance,
-    Entered("line 33", 60),
-    Entered("line 34", 61),
-    Entered("line 35", 62),
-    Entered("line 36", 63),
-    Entered("line 37", 64),
-    Computed("line 38", 65),
-    Entered("line 39", 66),
-    Computed("line 40", 68),
-    Computed("line 29", 55),
-    Computed("line 30", 56),
-    Computed("line 31", 52),
-    Letter("line 32a", kKindCheck, 18),
-    Letter("line 32b", kKindCheck, 19),
-    Entered("loss not at risk", 53),
-    Computed("net after at-risk limit", 54),
-    Computed("self-employment gross income", 90),
-    Computed("self-employment net profit", 91),
+    Entered("line 33", c::kLine33BeginInventory),
+    Entered("line 34", c::kLine34Purchases),
+    Entered("line 35", c::kLine35Labor),
+    Entered("line 36", c::kLine36Materials),
+    Entered("line 37", c::kLine37OtherCosts),
+    Computed("line 38", c::kLine38CogsSubtotal),
+    Entered("line 39", c::kLine39EndInventory),
+    Computed("line 40", c::kLine40CostOfGoods),
+    Computed("line 29", c::kLine29TentativeProfit),
+    Computed("line 30", c::kLine30HomeOffice),
+    Computed("line 31", c::kLine31NetProfit),
+    Letter("line 32a", kKindCheck, c::kLine32aAllAtRisk),
+    Letter("line 32b", kKindCheck, c::kLine32bSomeNotAtRisk),
+    Entered("loss not at risk", c::kLine32NotAtRisk),
+    Computed("net after at-risk limit", c::kLine32AllowedProfit),
+    Computed("self-employment gross income", c::kSeGrossIncome),
+    Computed("self-employment net profit", c::kSeNetProfit),
 };
 
 constexpr FieldDecl Miles(const char* name, int index) {
@@ -100,14 +103,15 @@ constexpr FieldDecl Miles(const char* name, int index) {
 
 constexpr FieldDecl kCvFields[] = {
     kInstance,
-    {.name = "line 41 date", .kind = kKindDate, .index = 200, .length = 8, .enterable = true},
-    Miles("line 42a", 80),
-    Miles("line 42b", 81),
-    Miles("line 42c", 82),
-    Letter("line 43", kKindYesNo, 24),
-    Letter("line 44", kKindYesNo, 25),
-    Letter("line 45a", kKindYesNo, 26),
-    Letter("line 45b", kKindYesNo, 27),
+    {.name = "line 41 date", .kind = kKindDate, .index = c::kLine41InServiceDate + 1,
+     .length = c::kLine41InServiceDateLength, .enterable = true},
+    Miles("line 42a", c::kLine42aBusinessMiles),
+    Miles("line 42b", c::kLine42bCommutingMiles),
+    Miles("line 42c", c::kLine42cOtherMiles),
+    Letter("line 43", kKindYesNo, c::kLine43OtherVehicle),
+    Letter("line 44", kKindYesNo, c::kLine44OffDutyUse),
+    Letter("line 45a", kKindYesNo, c::kLine45aEvidence),
+    Letter("line 45b", kKindYesNo, c::kLine45bWrittenEvidence),
 };
 
 struct CoDecls {
@@ -118,10 +122,11 @@ constexpr CoDecls MakeCoFields() {
   int i = 0;
   c.d[i++] = kInstance;
   for (int k = 0; k < 10; ++k) {
-    c.d[i++] = Text("other expense description", 299 + 40 * k, 40);
-    c.d[i++] = Entered("other expense", 70 + k);
+    c.d[i++] = Text("other expense description", c::kPart5OtherDescription1 + 40 * k,
+                    c::kPart5OtherDescription1Length);
+    c.d[i++] = Entered("other expense", c::kPart5OtherExpense1 + k);
   }
-  c.d[i++] = Computed("line 46", 37);
+  c.d[i++] = Computed("line 46", c::kLine27OtherExpenses);
   return c;
 }
 constexpr CoDecls kCoFields = MakeCoFields();
@@ -129,14 +134,14 @@ constexpr CoDecls kCoFields = MakeCoFields();
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_CN.size()> g_fields_CN =
-    JoinFieldDecls(kScreenMarks_CN, kCnFields);
+    JoinFieldDecls(kScreenMarks_CN, kCnFields, c::kFields);
 constinit std::array<FieldEntry, kScreenMarks_CI.size()> g_fields_CI =
-    JoinFieldDecls(kScreenMarks_CI, kCiFields);
+    JoinFieldDecls(kScreenMarks_CI, kCiFields, c::kFields);
 constinit std::array<FieldEntry, kScreenMarks_CD.size()> g_fields_CD =
-    JoinFieldDecls(kScreenMarks_CD, kCdFields);
+    JoinFieldDecls(kScreenMarks_CD, kCdFields, c::kFields);
 constinit std::array<FieldEntry, kScreenMarks_CC.size()> g_fields_CC =
-    JoinFieldDecls(kScreenMarks_CC, kCcFields);
+    JoinFieldDecls(kScreenMarks_CC, kCcFields, c::kFields);
 constinit std::array<FieldEntry, kScreenMarks_CV.size()> g_fields_CV =
-    JoinFieldDecls(kScreenMarks_CV, kCvFields);
+    JoinFieldDecls(kScreenMarks_CV, kCvFields, c::kFields);
 constinit std::array<FieldEntry, kScreenMarks_CO.size()> g_fields_CO =
-    JoinFieldDecls(kScreenMarks_CO, kCoFields.d);
+    JoinFieldDecls(kScreenMarks_CO, kCoFields.d, c::kFields);

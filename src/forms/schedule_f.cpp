@@ -12,69 +12,49 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_cf_screens.h"
+#include "records/F010.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
-// Record fields.
-constexpr int kResaleProfit = 1;        // line 3
-constexpr int kLastCashIncome = 10;     // line 10
-constexpr int kCashGross = 11;          // line 11, cash method
-constexpr int kGross = 12;              // line 11 as used
-constexpr int kResaleSales = 13;        // line 1
-constexpr int kResaleCost = 14;         // line 2
-constexpr int kFirstExpense = 19;       // lines 12 to 34e: fields 20 to 48
-constexpr int kLastExpense = 48;
-constexpr int kSixthOther = 80;         // line 34f
-constexpr int kTotalExpenses = 49;      // line 35
-constexpr int kNet = 52;                // line 36
-constexpr int kNotAtRisk = 53;          // entered
-constexpr int kAllowed = 54;            // after the at-risk limit
-constexpr int kFirstAccrualIncome = 60; // lines 38 to 44
-constexpr int kLastAccrualIncome = 67;
-constexpr int kAccrualIncome = 68;      // line 45
-constexpr int kCostSold = 69;           // line 50
-constexpr int kAccrualGross = 70;       // line 51
-constexpr int kBeginInventory = 75;     // line 46
-constexpr int kPurchased = 76;          // line 47
-constexpr int kInventoryPlus = 77;      // line 48
-constexpr int kEndInventory = 78;       // line 49
+namespace f = record_f010;
 
-constexpr int kOwnerText = 1;
-constexpr int kAccrualText = 3;         // 'Y': accrual method, Part III
+// Lines 12 to 34e are summed from field 19 on, one before line 12 (field 19
+// is on no screen).
+constexpr int kFirstExpense = f::kLine12CarTruck - 1;
 
-// The farm's name names the instance (text position 156 counted from 1).
-constexpr int kInstanceNameIndex = 156;
-constexpr int kInstanceNameLength = 45;
+// The farm's name names the instance (its text position counted from 1).
+constexpr int kInstanceNameIndex = f::kFarmName + 1;
+constexpr int kInstanceNameLength = f::kFarmNameLength;
 
 int32_t& F(int n) { return RecordAmount(n); }
 
 int32_t Magnitude(int32_t x) { return x >= 0 ? x : (x == INT32_MIN ? INT32_MAX : -x); }
 
 void ComputeScheduleF() {
-  F(kResaleProfit) = Sub(F(kResaleSales), F(kResaleCost));
-  F(kCashGross) = SumFields(kResaleProfit, kLastCashIncome);
-  F(kGross) = F(kCashGross);
+  F(f::kLine3ResaleProfit) = Sub(F(f::kLine1ResaleSales), F(f::kLine2ResaleCost));
+  F(f::kLine11CashGrossIncome) = SumFields(f::kLine3ResaleProfit, f::kLine10OtherIncome);
+  F(f::kLine11GrossIncome) = F(f::kLine11CashGrossIncome);
 
-  F(kAccrualIncome) = SumFields(kFirstAccrualIncome, kLastAccrualIncome);
-  F(kInventoryPlus) = Add({F(kBeginInventory), F(kPurchased)});
-  F(kCostSold) = Sub(F(kInventoryPlus), F(kEndInventory));
-  F(kAccrualGross) = Sub(F(kAccrualIncome), F(kCostSold));
-  if (RecordText(kAccrualText) == 'Y') F(kGross) = F(kAccrualGross);
+  F(f::kLine45AccrualIncome) = SumFields(f::kLine38SalesRaised, f::kLine44OtherIncome);
+  F(f::kLine48InventoryPlusPurchases) = Add({F(f::kLine46BeginInventory), F(f::kLine47LivestockPurchased)});
+  F(f::kLine50CostSold) = Sub(F(f::kLine48InventoryPlusPurchases), F(f::kLine49EndInventory));
+  F(f::kLine51AccrualGrossIncome) = Sub(F(f::kLine45AccrualIncome), F(f::kLine50CostSold));
+  if (RecordText(f::kCAccrual) == 'Y') F(f::kLine11GrossIncome) = F(f::kLine51AccrualGrossIncome);
 
-  F(kTotalExpenses) = Add({SumFields(kFirstExpense, kLastExpense), F(kSixthOther)});
-  F(kNet) = Sub(F(kGross), F(kTotalExpenses));
-  F(kAllowed) = F(kNet);
+  F(f::kLine35TotalExpenses) = Add({SumFields(kFirstExpense, f::kLine34eOtherExpense), F(f::kLine34fOtherExpense)});
+  F(f::kLine36NetProfit) = Sub(F(f::kLine11GrossIncome), F(f::kLine35TotalExpenses));
+  F(f::kLine36AllowedProfit) = F(f::kLine36NetProfit);
 
-  F(kNotAtRisk) = Magnitude(F(kNotAtRisk));
-  if (F(kNet) < 0) F(kAllowed) = MinAmt(0, Add({F(kNet), F(kNotAtRisk)}));
+  F(f::kLine37NotAtRisk) = Magnitude(F(f::kLine37NotAtRisk));
+  if (F(f::kLine36NetProfit) < 0) F(f::kLine36AllowedProfit) = MinAmt(0, Add({F(f::kLine36NetProfit), F(f::kLine37NotAtRisk)}));
 }
 
 // What one farm adds to its owner's sums: gross income and net result.
 void ReadPostedValues(int32_t* v) {
-  v[0] = F(kGross);
-  v[1] = F(kAllowed);
+  v[0] = F(f::kLine11GrossIncome);
+  v[1] = F(f::kLine36AllowedProfit);
 }
 
 constexpr PostingRule kPosting = {
@@ -82,7 +62,7 @@ constexpr PostingRule kPosting = {
     .valueCount = 2,
     .firstCleared = summary::kSchFGross,
     .lastCleared = summary::kSchFNet + 1,
-    .ownerText = kOwnerText,
+    .ownerText = f::kOwner,
     .compute = ComputeScheduleF,
     .readValues = ReadPostedValues,
 };

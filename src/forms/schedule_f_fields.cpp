@@ -2,9 +2,12 @@
 // "F010 "), in the reading order of their screen sources. Amounts are 9
 // digits and a sign cell; texts sit at the record's text position + 1.
 #include "forms/schedule_cf_screens.h"
+#include "records/F010.h"
 #include "screens/field_decl.h"
 
 namespace {
+
+namespace f = record_f010;
 
 constexpr FieldDecl Text(const char* name, int position, int length) {
   return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
@@ -18,33 +21,33 @@ constexpr FieldDecl kInstance = {.name = "form letter", .kind = kKindText, .inde
 
 constexpr FieldDecl kFnFields[] = {
     kInstance,
-    Letter("farmer T or S", kKindTaxpayerSpouse, 1),
-    Text("name of farm", 155, 45),
-    Text("A principal product", 76, 50),
-    Text("B activity code", 126, 4),
-    Letter("C cash method", kKindYesNo, 2),
-    Letter("C accrual method", kKindYesNo, 3),
-    Text("D employer ID number", 134, 11),
-    Letter("E materially participate", kKindYesNo, 4),
+    Letter("farmer T or S", kKindTaxpayerSpouse, f::kOwner),
+    Text("name of farm", f::kFarmName, f::kFarmNameLength),
+    Text("A principal product", f::kAPrincipalProduct, f::kAPrincipalProductLength),
+    Text("B activity code", f::kBActivityCode, f::kBActivityCodeLength),
+    Letter("C cash method", kKindYesNo, f::kCCash),
+    Letter("C accrual method", kKindYesNo, f::kCAccrual),
+    Text("D employer ID number", f::kDEmployerId, f::kDEmployerIdLength),
+    Letter("E materially participate", kKindYesNo, f::kEMateriallyParticipate),
 };
 
 constexpr FieldDecl kFiFields[] = {
     kInstance,
-    Entered("line 1", 13),
-    Entered("line 2", 14),
-    Computed("line 3", 1),
-    Entered("line 4", 2),
-    Entered("line 5a", 15),  Entered("line 5b", 3),
-    Entered("line 6a", 16),  Entered("line 6b", 4),
-    Entered("line 7a", 5),
-    Entered("line 7b", 17),  Entered("line 7c", 6),
-    Entered("line 8a", 18),  Entered("line 8b", 7),
-    Letter("line 8c election", kKindCheck, 10),
-    Entered("line 8d", 8),
-    Entered("line 9", 9),
-    Entered("line 10", 10),
-    Computed("line 11 cash method", 11),
-    Computed("line 11", 12),
+    Entered("line 1", f::kLine1ResaleSales),
+    Entered("line 2", f::kLine2ResaleCost),
+    Computed("line 3", f::kLine3ResaleProfit),
+    Entered("line 4", f::kLine4SalesRaised),
+    Entered("line 5a", f::kLine5aCooperativeDistributions),  Entered("line 5b", f::kLine5bCooperativeTaxable),
+    Entered("line 6a", f::kLine6aProgramPayments),  Entered("line 6b", f::kLine6bProgramTaxable),
+    Entered("line 7a", f::kLine7aCccLoansElected),
+    Entered("line 7b", f::kLine7bCccForfeited),  Entered("line 7c", f::kLine7cCccTaxable),
+    Entered("line 8a", f::kLine8aInsuranceReceived),  Entered("line 8b", f::kLine8bInsuranceTaxable),
+    Letter("line 8c election", kKindCheck, f::kLine8cDeferElection),
+    Entered("line 8d", f::kLine8dDeferredFrom1994),
+    Entered("line 9", f::kLine9CustomHire),
+    Entered("line 10", f::kLine10OtherIncome),
+    Computed("line 11 cash method", f::kLine11CashGrossIncome),
+    Computed("line 11", f::kLine11GrossIncome),
 };
 
 struct FeDecls {
@@ -56,60 +59,68 @@ constexpr FeDecls MakeFeFields() {
   FeDecls f{};
   int i = 0;
   f.d[i++] = kInstance;
-  constexpr int kLeft[] = {20, 21, 22, 23, -1, 24, 25, 26, 27, 28, 29, 30};
-  constexpr int kRight[] = {33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, -1};
+  constexpr int kLeft[] = {f::kLine12CarTruck,     f::kLine13Chemicals,   f::kLine14Conservation,
+                           f::kLine15CustomHire,   -1,                    f::kLine16Depreciation,
+                           f::kLine17EmployeeBenefits, f::kLine18Feed,    f::kLine19Fertilizers,
+                           f::kLine20Freight,      f::kLine21Fuel,        f::kLine22Insurance};
+  constexpr int kRight[] = {f::kLine24Labor,       f::kLine25PensionPlans, f::kLine26aRentVehicles,
+                            f::kLine26bRentLand,   f::kLine27Repairs,      f::kLine28SeedsPlants,
+                            f::kLine29Storage,     f::kLine30Supplies,     f::kLine31Taxes,
+                            f::kLine32Utilities,   f::kLine33Veterinary,   -1};
   for (int r = 0; r < 12; ++r) {
     if (kLeft[r] >= 0) f.d[i++] = Entered("expense", kLeft[r]);
     if (kRight[r] >= 0) f.d[i++] = Entered("expense", kRight[r]);
   }
-  constexpr int kOther[] = {44, 45, 46, 47, 48, 80};
+  constexpr int kOther[] = {f::kLine34aOtherExpense, f::kLine34bOtherExpense, f::kLine34cOtherExpense,
+                            f::kLine34dOtherExpense, f::kLine34eOtherExpense, f::kLine34fOtherExpense};
   for (int k = 0; k < 6; ++k) {
-    if (k < 2) f.d[i++] = Entered(k == 0 ? "line 23a" : "line 23b", 31 + k);
-    f.d[i++] = Text("other expense description", 200 + 20 * k, 18);
+    if (k < 2) f.d[i++] = Entered(k == 0 ? "line 23a" : "line 23b", f::kLine23aMortgageInterest + k);
+    f.d[i++] = Text("other expense description", f::kLine34aDescription + 20 * k,
+                   f::kLine34aDescriptionLength);
     f.d[i++] = Entered("other expense", kOther[k]);
   }
-  f.d[i++] = Computed("line 35", 49);
+  f.d[i++] = Computed("line 35", f::kLine35TotalExpenses);
   return f;
 }
 constexpr FeDecls kFeFields = MakeFeFields();
 
 constexpr FieldDecl kFtFields[] = {
     kInstance,
-    Computed("line 11", 12),
-    Computed("line 35", 49),
-    Computed("line 36", 52),
-    Entered("line 37 not at risk", 53),
-    Computed("net after at-risk limit", 54),
+    Computed("line 11", f::kLine11GrossIncome),
+    Computed("line 35", f::kLine35TotalExpenses),
+    Computed("line 36", f::kLine36NetProfit),
+    Entered("line 37 not at risk", f::kLine37NotAtRisk),
+    Computed("net after at-risk limit", f::kLine36AllowedProfit),
 };
 
 constexpr FieldDecl kFaFields[] = {
     kInstance,
-    Entered("line 38", 60),
-    Entered("line 39a", 71), Entered("line 39b", 61),
-    Entered("line 40a", 72), Entered("line 40b", 62),
-    Entered("line 41a", 63),
-    Entered("line 41b", 73), Entered("line 41c", 64),
-    Entered("line 42", 65),
-    Entered("line 43", 66),
-    Entered("line 44", 67),
-    Computed("line 45", 68),
-    Entered("line 46", 75),
-    Entered("line 47", 76),
-    Computed("line 48", 77),
-    Entered("line 49", 78),
-    Computed("line 50", 69),
-    Computed("line 51", 70),
+    Entered("line 38", f::kLine38SalesRaised),
+    Entered("line 39a", f::kLine39aCooperativeDistributions), Entered("line 39b", f::kLine39bCooperativeTaxable),
+    Entered("line 40a", f::kLine40aProgramPayments), Entered("line 40b", f::kLine40bProgramTaxable),
+    Entered("line 41a", f::kLine41aCccLoansElected),
+    Entered("line 41b", f::kLine41bCccForfeited), Entered("line 41c", f::kLine41cCccTaxable),
+    Entered("line 42", f::kLine42CropInsurance),
+    Entered("line 43", f::kLine43CustomHire),
+    Entered("line 44", f::kLine44OtherIncome),
+    Computed("line 45", f::kLine45AccrualIncome),
+    Entered("line 46", f::kLine46BeginInventory),
+    Entered("line 47", f::kLine47LivestockPurchased),
+    Computed("line 48", f::kLine48InventoryPlusPurchases),
+    Entered("line 49", f::kLine49EndInventory),
+    Computed("line 50", f::kLine50CostSold),
+    Computed("line 51", f::kLine51AccrualGrossIncome),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_FN.size()> g_fields_FN =
-    JoinFieldDecls(kScreenMarks_FN, kFnFields);
+    JoinFieldDecls(kScreenMarks_FN, kFnFields, f::kFields);
 constinit std::array<FieldEntry, kScreenMarks_FI.size()> g_fields_FI =
-    JoinFieldDecls(kScreenMarks_FI, kFiFields);
+    JoinFieldDecls(kScreenMarks_FI, kFiFields, f::kFields);
 constinit std::array<FieldEntry, kScreenMarks_FE.size()> g_fields_FE =
-    JoinFieldDecls(kScreenMarks_FE, kFeFields.d);
+    JoinFieldDecls(kScreenMarks_FE, kFeFields.d, f::kFields);
 constinit std::array<FieldEntry, kScreenMarks_FT.size()> g_fields_FT =
-    JoinFieldDecls(kScreenMarks_FT, kFtFields);
+    JoinFieldDecls(kScreenMarks_FT, kFtFields, f::kFields);
 constinit std::array<FieldEntry, kScreenMarks_FA.size()> g_fields_FA =
-    JoinFieldDecls(kScreenMarks_FA, kFaFields);
+    JoinFieldDecls(kScreenMarks_FA, kFaFields, f::kFields);

@@ -27,6 +27,7 @@
 
 #include "screens/field_engine.h"
 #include "screens/field_entry.h"
+#include "screens/record_field.h"
 #include "screens/screen_table.h"
 
 struct FieldDecl {
@@ -91,6 +92,35 @@ consteval std::array<FieldEntry, N> JoinFieldDecls(const std::array<FieldMark, N
     fields[i] = JoinFieldDecl(decls[i], marks[i]);
   }
   return fields;
+}
+
+// What is wrong with a declared field against the record source (the
+// generated kFields of records/KEY.h); nullptr if nothing. A field the
+// source says is entered may be shown computed on a screen; not the reverse.
+constexpr const char* FieldDeclRecordProblem(const FieldDecl& d, const RecordField* fields, size_t n) {
+  bool amount = IsNumericKind(d.kind);
+  int at = amount ? d.index : d.index - 1;
+  for (size_t i = 0; i < n; ++i) {
+    const RecordField& f = fields[i];
+    if (f.amount != amount || f.index != at) continue;
+    if (f.kind != d.kind) return "kind differs from the record source";
+    if (f.length != d.length) return "length differs from the record source";
+    if (d.enterable && !f.entered) return "entered on the screen but computed in the record source";
+    return nullptr;
+  }
+  return "not in the record source";
+}
+
+// JoinFieldDecls that also checks every declared field against its record's
+// source, at compile time.
+template <size_t N, size_t M, size_t R>
+consteval std::array<FieldEntry, N> JoinFieldDecls(const std::array<FieldMark, N>& marks,
+                                                   const FieldDecl (&decls)[M],
+                                                   const RecordField (&record)[R]) {
+  for (size_t i = 0; i < M; ++i)
+    if (const char* problem = FieldDeclRecordProblem(decls[i], record, R))
+      FieldDeclDisagreesWithScreen(problem);
+  return JoinFieldDecls(marks, decls);
 }
 
 // Fills out[0..n-1] from the declarations and the definition's field marks.

@@ -1,14 +1,26 @@
-// Labels taken from screen sources, and imported values checked and
+// Labels taken from screen sources, the record sources that agree with the
+// screens and give qf95 export its labels, and imported values checked and
 // converted as the field engine does for typed ones.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "cli/field_labels.h"
 #include "cli/field_values.h"
 #include "cli/record_layout.h"
+#include "cli_fixture.h"
+#include "record_sources.h"
+#include "records/C010.h"
+#include "records/F010.h"
+#include "screen_definitions.h"
 #include "screens/field_engine.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -150,6 +162,114 @@ TEST(FieldValues, AmountsAsStoredNumbersOrTypedTexts) {
     if (ok) EXPECT_EQ(amount, c.amount) << c.json;
     else EXPECT_NE(reason.find(c.reason), std::string::npos) << c.json << ": " << reason;
   }
+}
+
+// What the screens declare of one field of a record: the declaration an
+// export prefers (entered over computed, then the longer), with the label
+// and line its screen shows.
+struct ScreenDecl {
+  int kind = 0, length = 0;
+  bool enterable = false;
+  FieldLabel label;
+};
+
+std::map<std::pair<bool, int>, ScreenDecl> ScreenDecls(const char* key) {
+  std::map<std::pair<bool, int>, ScreenDecl> decls;
+  for (const ScreenEntry& e : g_screens) {
+    if (!e.definition || !e.handler || std::strncmp(e.definition->keyTemplate, key, 5) != 0) continue;
+    const ScreenSource* source = nullptr;
+    for (const ScreenSource& s : kScreenSources)
+      if (s.definition == e.definition) source = &s;
+    if (!source) continue;
+    int count = e.definition->fieldCount;
+    for (int k = 0; k < count; ++k) {
+      const FieldEntry& f = e.fields[k];
+      bool amount = IsAmountKind(FieldKind(f));
+      ScreenDecl d{FieldKind(f), FieldLength(f), FieldEnterable(f),
+                   LabelOfMark(source->rows, e.definition->marks, count, k)};
+      auto at = std::make_pair(amount, amount ? FieldIndex(f) : FieldIndex(f) - 1);
+      auto it = decls.find(at);
+      if (it == decls.end()) decls[at] = d;
+      else if (d.enterable != it->second.enterable ? d.enterable : d.length > it->second.length) it->second = d;
+    }
+  }
+  return decls;
+}
+
+// Each record source names exactly the fields its screens declare, with the
+// same kind, size and entered flag, and the label and line they show.
+TEST(RecordSources, AgreeWithTheScreensFieldTables) {
+  ASSERT_GT(kRecordSourceCount, 0);
+  for (int i = 0; i < kRecordSourceCount; ++i) {
+    const RecordSource& source = kRecordSources[i];
+    SCOPED_TRACE(source.key);
+    std::map<std::pair<bool, int>, ScreenDecl> decls = ScreenDecls(source.key);
+    EXPECT_EQ(decls.size(), size_t(source.fieldCount));
+    for (int k = 0; k < source.fieldCount; ++k) {
+      const RecordField& r = source.fields[k];
+      SCOPED_TRACE(r.name);
+      auto it = decls.find({r.amount, r.index});
+      ASSERT_NE(it, decls.end()) << "no screen declares it";
+      EXPECT_EQ(it->second.kind, r.kind);
+      EXPECT_EQ(it->second.length, r.length);
+      EXPECT_EQ(it->second.enterable, r.entered);
+      EXPECT_EQ(it->second.label.label, r.label);
+      EXPECT_EQ(it->second.label.line, r.line);
+    }
+  }
+}
+
+class RecordSourceExport : public CliTest {};
+
+// qf95 export labels a business's and a farm's fields with their sources'
+// labels: every amount and text of both records is set and exported.
+TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
+  std::vector<RecordData> records;
+  for (const char* key : {record_c010::kKey, record_f010::kKey}) {
+    const RecordSource* source = FindRecordSource(key);
+    ASSERT_NE(source, nullptr) << key;
+    RecordData r{std::string(key, 5) + "A", {}, {}};
+    for (int k = 0; k < source->fieldCount; ++k) {
+      const RecordField& f = source->fields[k];
+      if (f.amount) r.amounts.push_back({f.index, 1 + f.index});
+      else if (f.kind == kKindText && f.index > 0) r.texts.push_back({f.index, "X"});
+    }
+    records.push_back(r);
+  }
+  WriteReturn("BIZ", records);
+  cli::Run exported = Qf95({"export", "BIZ"});
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  auto json = nlohmann::ordered_json::parse(exported.out);
+  int checked = 0;
+  for (const auto& record : json["records"]) {
+    std::string code = record["form"].get<std::string>();
+    const RecordSource* source = FindRecordSource(RecordCode(code));
+    if (!source) continue;
+    auto labelOf = [&](bool amount, int index) -> std::pair<std::string, std::string> {
+      for (int k = 0; k < source->fieldCount; ++k)
+        if (source->fields[k].amount == amount && source->fields[k].index == index)
+          return {source->fields[k].label, source->fields[k].line};
+      return {"?", "?"};
+    };
+    for (const auto& a : record["amounts"]) {
+      auto [label, line] = labelOf(true, a["field"].get<int>());
+      EXPECT_EQ(a.value("label", ""), label) << code << " " << a.dump();
+      EXPECT_EQ(a.value("line", ""), line) << code << " " << a.dump();
+      ++checked;
+    }
+    for (const auto& t : record["texts"]) {
+      if (!t.contains("length")) continue;  // raw text outside the declared fields
+      auto [label, line] = labelOf(false, t["position"].get<int>());
+      EXPECT_EQ(t.value("label", ""), label) << code << " " << t.dump();
+      ++checked;
+    }
+  }
+  // Line 1 of Schedule C by its generated name, as the reader sees it.
+  const RecordLayout* c = FindRecordLayout(record_c010::kKey);
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(FindAmountField(*c, record_c010::kLine1Receipts), nullptr);
+  EXPECT_EQ(FindAmountField(*c, record_c010::kLine1Receipts)->label, "Gross receipts or sales");
+  EXPECT_GT(checked, 100);
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include "forms/return_operations.h"
 #include "forms/schedule_cf_screens.h"
 #include "forms_fixture.h"
+#include "records/C010.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace c = record_c010;
 
 class ScheduleCTest : public FileFormsTest {
  protected:
@@ -29,39 +32,39 @@ class ScheduleCTest : public FileFormsTest {
     ScheduleCHandler(kModeRecordRead);
     ScheduleCHandler(kModeCompute);
   }
-  static void Owner(char code) { RecordText(1) = code; }
+  static void Owner(char code) { RecordText(c::kOwner) = code; }
 };
 
 TEST_F(ScheduleCTest, ProfitWithCostOfGoodsMealsAndOtherExpenses) {
   Open("C010 A");
-  F(5) = 120000;  // line 1
-  F(6) = 2000;    // line 2
-  F(10) = 500;    // line 6
-  F(60) = 10000;  // inventory at the beginning
-  F(61) = 40000;  // purchases
-  F(62) = 5000;   // labor
-  F(66) = 12000;  // inventory at the end
-  F(15) = 1000;   // advertising
-  F(33) = 2000;   // travel
-  F(46) = 300;    // meals not subject to the limit
-  F(47) = 1001;   // meals subject to the 50% limit
-  F(70) = 250;    // other expenses
-  F(79) = 50;
+  F(c::kLine1Receipts) = 120000;
+  F(c::kLine2Returns) = 2000;
+  F(c::kLine6OtherIncome) = 500;
+  F(c::kLine33BeginInventory) = 10000;  // inventory at the beginning
+  F(c::kLine34Purchases) = 40000;  // purchases
+  F(c::kLine35Labor) = 5000;   // labor
+  F(c::kLine39EndInventory) = 12000;  // inventory at the end
+  F(c::kLine8Advertising) = 1000;   // advertising
+  F(c::kLine24aTravel) = 2000;   // travel
+  F(c::kLine24bMealsNotLimited) = 300;    // meals not subject to the limit
+  F(c::kLine24bMealsLimited) = 1001;   // meals subject to the 50% limit
+  F(c::kPart5OtherExpense1) = 250;    // other expenses
+  F(c::kPart5OtherExpense10) = 50;
   ScheduleCHandler(kModeCompute);
-  EXPECT_EQ(F(65), 55000);
-  EXPECT_EQ(F(68), 43000);
-  EXPECT_EQ(F(8), 43000);
-  EXPECT_EQ(F(7), 118000);
-  EXPECT_EQ(F(9), 75000);
-  EXPECT_EQ(F(11), 75500);
-  EXPECT_EQ(F(48), 501);  // 500.5 rounds up
-  EXPECT_EQ(F(34), 800);
-  EXPECT_EQ(F(37), 300);
-  EXPECT_EQ(F(51), 1000 + 2000 + 800 + 300);
-  EXPECT_EQ(F(55), 71400);
-  EXPECT_EQ(F(56), 0);  // no Form 8829 of letter A
-  EXPECT_EQ(F(52), 71400);
-  EXPECT_EQ(F(54), 71400);
+  EXPECT_EQ(F(c::kLine38CogsSubtotal), 55000);
+  EXPECT_EQ(F(c::kLine40CostOfGoods), 43000);
+  EXPECT_EQ(F(c::kLine4CostOfGoods), 43000);
+  EXPECT_EQ(F(c::kLine3NetReceipts), 118000);
+  EXPECT_EQ(F(c::kLine5GrossProfit), 75000);
+  EXPECT_EQ(F(c::kLine7GrossIncome), 75500);
+  EXPECT_EQ(F(c::kLine24cMealsDisallowed), 501);  // 500.5 rounds up
+  EXPECT_EQ(F(c::kLine24dTravelMeals), 800);
+  EXPECT_EQ(F(c::kLine27OtherExpenses), 300);
+  EXPECT_EQ(F(c::kLine28TotalExpenses), 1000 + 2000 + 800 + 300);
+  EXPECT_EQ(F(c::kLine29TentativeProfit), 71400);
+  EXPECT_EQ(F(c::kLine30HomeOffice), 0);  // no Form 8829 of letter A
+  EXPECT_EQ(F(c::kLine31NetProfit), 71400);
+  EXPECT_EQ(F(c::kLine32AllowedProfit), 71400);
   EXPECT_EQ(S(summary::kSchCGross), 75500);
   EXPECT_EQ(S(summary::kSchCNet), 71400);
   EXPECT_EQ(S(summary::kSchCGrossNonStatutory), 75500);
@@ -70,7 +73,7 @@ TEST_F(ScheduleCTest, ProfitWithCostOfGoodsMealsAndOtherExpenses) {
   EXPECT_EQ(S(summary::kSchCNet + 1), 0);
 
   // Computing again replaces the business's part, never adds it twice.
-  F(5) = 100000;
+  F(c::kLine1Receipts) = 100000;
   ScheduleCHandler(kModeCompute);
   ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchCNet), 51400);
@@ -89,33 +92,33 @@ TEST_F(ScheduleCTest, AtRiskLimitAppliesToLossesOnly) {
   for (const Case& c : cases) {
     Summary(summary::kSchCNet) = 0;
     Open("C010 A");
-    F(5) = c.receipts;
-    F(17) = c.expenses;
-    F(53) = c.notAtRisk;
+    F(c::kLine1Receipts) = c.receipts;
+    F(c::kLine10CarTruck) = c.expenses;
+    F(c::kLine32NotAtRisk) = c.notAtRisk;
     ScheduleCHandler(kModeCompute);
-    EXPECT_EQ(F(52), c.net) << c.notAtRisk;
-    EXPECT_EQ(F(54), c.allowed) << c.notAtRisk;
-    EXPECT_EQ(F(91), c.allowed);
+    EXPECT_EQ(F(c::kLine31NetProfit), c.net) << c.notAtRisk;
+    EXPECT_EQ(F(c::kLine32AllowedProfit), c.allowed) << c.notAtRisk;
+    EXPECT_EQ(F(c::kSeNetProfit), c.allowed);
     EXPECT_EQ(S(summary::kSchCNet), c.allowed);
   }
 }
 
 TEST_F(ScheduleCTest, StatutoryEmployeeReachesNoSelfEmploymentTax) {
   Open("C010 A");
-  F(5) = 10000;
-  F(18) = 1500;
-  RecordText(14) = 'Y';
+  F(c::kLine1Receipts) = 10000;
+  F(c::kLine11Commissions) = 1500;
+  RecordText(c::kLine1StatutoryEmployee) = 'Y';
   ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kStatutoryReceipts), 10000);
-  EXPECT_EQ(F(90), 0);
-  EXPECT_EQ(F(91), 0);
+  EXPECT_EQ(F(c::kSeGrossIncome), 0);
+  EXPECT_EQ(F(c::kSeNetProfit), 0);
   EXPECT_EQ(S(summary::kSchCGross), 10000);
   EXPECT_EQ(S(summary::kSchCNet), 8500);
   EXPECT_EQ(S(summary::kSchCGrossNonStatutory), 0);
   EXPECT_EQ(S(summary::kSchCNetNonStatutory), 0);
 
   // Unchecking the box moves the business back: nothing is left behind.
-  RecordText(14) = ' ';
+  RecordText(c::kLine1StatutoryEmployee) = ' ';
   ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kStatutoryReceipts), 0);
   EXPECT_EQ(S(summary::kSchCNetNonStatutory), 8500);
@@ -125,7 +128,7 @@ TEST_F(ScheduleCTest, SpouseBusinessAndChangeOfOwner) {
   SetStatus(1);
   Open("C010 B");
   Owner('S');
-  F(5) = 20000;
+  F(c::kLine1Receipts) = 20000;
   ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchCNet + 1), 20000);
   EXPECT_EQ(S(summary::kSchCNet), 0);
@@ -143,14 +146,14 @@ TEST_F(ScheduleCTest, SpouseBusinessAndChangeOfOwner) {
 TEST_F(ScheduleCTest, StoredBusinessIsTakenBackWhenReadAndWhenErased) {
   // The business as the last calculation left it, and its part in the sums.
   GetRec(&g_screenRecord, "C010 A");
-  F(5) = 30000;
+  F(c::kLine1Receipts) = 30000;
   ScheduleCHandler(kModeCompute);
   PutRec(&g_screenRecord, 1);
   ASSERT_EQ(S(summary::kSchCNet), 30000);
 
   Open("C010 A");
   EXPECT_EQ(S(summary::kSchCNet), 30000);
-  F(5) = 31000;
+  F(c::kLine1Receipts) = 31000;
   ScheduleCHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchCNet), 31000);
 
@@ -168,13 +171,13 @@ TEST_F(ScheduleCTest, HomeOfficeOfTheSameLetterOnLine30) {
   g_workRecord2.values[29] = 1234;
   PutRec(&g_workRecord2, 1);
   Open("C010 A");
-  EXPECT_EQ(F(56), 0);
+  EXPECT_EQ(F(c::kLine30HomeOffice), 0);
   Open("C010 B");
-  F(5) = 5000;
+  F(c::kLine1Receipts) = 5000;
   ScheduleCHandler(kModeCompute);
-  EXPECT_EQ(F(56), 1234);
-  EXPECT_EQ(F(55), 5000);
-  EXPECT_EQ(F(52), 3766);
+  EXPECT_EQ(F(c::kLine30HomeOffice), 1234);
+  EXPECT_EQ(F(c::kLine29TentativeProfit), 5000);
+  EXPECT_EQ(F(c::kLine31NetProfit), 3766);
   EXPECT_EQ(S(summary::kSchCNet), 3766);
 }
 
