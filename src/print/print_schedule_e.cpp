@@ -69,6 +69,14 @@ int CopyCount(int g, int* ordinal) {
   return count;
 }
 
+// "YES" for a box of Part II: its screen fields are check marks that hold
+// "X" when checked ("Y" is taken the same way), "NO " for "N", else blanks.
+void MarkBoxYES(int w, int k) {
+  char c = g_screenRecord.text[k];
+  const char* word = (c == 'X' || c == 'Y') ? "YES" : c == 'N' ? "NO " : "   ";
+  std::memcpy(g_printWork.s + w, word, 3);
+}
+
 void PutNumber(int at, int value) {
   char text[8];
   std::snprintf(text, sizeof text, "%2d", value);
@@ -164,9 +172,9 @@ void PrintHandler_SCHE2() {
     int k = kPartnershipMarkAt + kPartnershipMarkStride * r;
     int j = 4 * r;
     g_printWork.s[k] = f.text[j + e::kPartnershipKind];
-    MarkYES(k + 1, j + e::kForeignBox);
-    MarkYES(k + 4, j + e::kAllAtRisk);
-    MarkYES(k + 7, j + e::kSomeNotAtRisk);
+    MarkBoxYES(k + 1, j + e::kForeignBox);
+    MarkBoxYES(k + 4, j + e::kAllAtRisk);
+    MarkBoxYES(k + 7, j + e::kSomeNotAtRisk);
   }
   PrintSection(2);
   GetRec(&f, "E040");

@@ -332,7 +332,8 @@ TEST_F(ScheduleEPrintTest, PageTwoOnlyWithItsPartsAndNumberedAfterTheCopies) {
 
   Record("E030", [](RecordDescriptor& f) {
     f.text[4] = 'S';  // row B
-    f.text[6] = 'Y';  // row B all at risk
+    f.text[6] = 'X';  // row B all at risk: a check mark on the screen
+    f.text[5] = 'X';  // row B foreign partnership
     Text(f, 20 + 46, "SMALL CORP");
     f.values[7 + 1] = 2000;   // (h) passive income, row B
     f.values[12] = 2000;
@@ -348,7 +349,9 @@ TEST_F(ScheduleEPrintTest, PageTwoOnlyWithItsPartsAndNumberedAfterTheCopies) {
   EXPECT_NE(page2[0].find("Page  3"), std::string::npos);
   std::string row = LineStarting(page2, " B  SMALL CORP");
   EXPECT_EQ(Columns(row, 40, 1), "S");
+  EXPECT_EQ(Columns(row, 48, 3), "YES");
   EXPECT_EQ(Columns(row, 69, 3), "YES");
+  EXPECT_EQ(Columns(row, 74, 3), "   ");
   EXPECT_EQ(Outer(LineWith(page2, "29 and 30. Enter the result")), "2,000");
   // Only page 2 of a return without properties: numbered 2, with the
   // closing line.
