@@ -126,7 +126,7 @@ TEST_F(CreditFormPrintTest, ScheduleRChecksTheBoxOfPartI) {
     }
     // The Part II box is checked with box 2 here.
     EXPECT_EQ(checked, (box >= 1 ? 1 : 0) + (box == 2 ? 1 : 0));
-    EXPECT_EQ(Columns(LineStarting(lines, "    Signature:"), 15, 44), std::string(44, '_'));
+    EXPECT_EQ(Columns(LineStarting(lines, "    Physician's signature"), 25, 44), std::string(44, '_'));
   }
 }
 
