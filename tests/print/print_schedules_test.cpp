@@ -58,7 +58,7 @@ TEST_F(SchedulePrintTest, ScheduleAAmountsStandOnTheirLines) {
   EXPECT_EQ(Inner(LineStarting(lines, "1   Medical and dental")), "2,500");
   EXPECT_EQ(Inner(LineStarting(lines, "3   Multiply line 2")), "3,000");
   EXPECT_EQ(Outer(LineStarting(lines, "9   Add lines 5 through 8")), "4,200");
-  EXPECT_NE(LineStarting(lines, "8   Other taxes. List: BOAT EXCISE").find("75"), std::string::npos);
+  EXPECT_NE(LineStarting(lines, "8   Other taxes BOAT EXCISE").find("75"), std::string::npos);
   EXPECT_EQ(Outer(LineWith(lines, "YES. Your deduction may be limited")), "12,345");
   EXPECT_EQ(CountContaining(lines, "40,000"), 2);  // lines 2 and 24
   EXPECT_NE(LineStarting(lines, "JOHN Q PUBLIC").find("123-45-6789"), std::string::npos);
