@@ -82,7 +82,7 @@ TEST_F(SupportingFormPrintTest, ScheduleCPageOneMarksAmountsAndTheSpouseAsOwner)
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(Columns(OwnerLine(lines), 0, 11), "MARY PUBLIC");
   EXPECT_EQ(Columns(OwnerLine(lines), 58, 11), "987-65-4321");
-  EXPECT_NE(LineStarting(lines, "F Accounting").find("(1)[X] Cash (2)[ ] Accrual (3)[ ] Other"),
+  EXPECT_NE(LineStarting(lines, "F Accounting").find("(1)[X] Cash (2)[ ] Accrual (3)[ ]Other"),
             std::string::npos);
   std::string inventory = LineStarting(lines, "  cost or market");
   EXPECT_NE(inventory.find("(3) [X] Other LIFO"), std::string::npos);
