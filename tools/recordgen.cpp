@@ -117,7 +117,7 @@ void Attributes(Field* f, const std::vector<std::string>& words, size_t from, co
       whole = true;
     } else if (key == "kind") f->kind = TextKind(value, where);
     else if (key == "digits" && f->amount) {
-      if (!ParseInt(value, &f->length) || f->length < 1 || f->length > 10) Fail(where, "digits out of range");
+      if (!ParseInt(value, &f->length) || f->length < 1 || f->length > 20) Fail(where, "digits out of range");
     } else if (key == "upper" || key == "computed") {
       if (value != "yes") Fail(where, key + " takes the value yes");
       if (key == "computed") f->entered = false;

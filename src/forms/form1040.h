@@ -1,167 +1,175 @@
 // Form 1040 of 1995: its three records ("1040A" the front page, "1040B" the
-// back page, "1040V" the payment voucher), the names of their amount fields
-// and text positions, the handlers that compute them (mode 3, on whichever
-// record is current: the screen record or the work record of the complete
-// calculation) and the exemption amount of line 36.
+// back page, "1040V" the payment voucher), the handlers' short names of
+// their amount fields and text positions (each bound to its name in the
+// record source under data/records, where the number lives), the handlers
+// that compute them (mode 3, on whichever record is current: the screen
+// record or the work record of the complete calculation) and the exemption
+// amount of line 36.
 #pragma once
 #include <cstdint>
 
 #include "forms/return_summary.h"
+#include "records/1040A.h"
+#include "records/1040B.h"
+#include "records/1040V.h"
 
 // Record "1040A": amount fields by line, and text positions (from 0).
 namespace f1040a {
-constexpr int kWages = 1;                 // line 7
-constexpr int kTaxableInterest = 2;       // 8a
-constexpr int kDividends = 3;             // 9
-constexpr int kTaxableRefunds = 4;        // 10, entered
-constexpr int kAlimonyReceived = 5;       // 11, entered
-constexpr int kBusiness = 6;              // 12
-constexpr int kCapitalGain = 7;           // 13
-constexpr int kOtherGains = 8;            // 14, entered
-constexpr int kTaxablePensions = 9;       // 16b
-constexpr int kScheduleE = 10;            // 17
-constexpr int kFarm = 11;                 // 18
-constexpr int kUnemployment = 12;         // 19, entered
-constexpr int kTaxableSocSec = 13;        // 20b
-constexpr int kOtherIncome = 14;          // 21
-constexpr int kTaxExemptInterest = 17;    // 8b
-constexpr int kPensions = 18;             // 16a
-constexpr int kSocSecBenefits = 19;       // 20a
-constexpr int kTotalIncome = 20;          // 22
-constexpr int kOtherAdjustments = 21;     // 30 dotted line, entered
-constexpr int kPerformingArtist = 22;     // 30 dotted line, Form 2106
-constexpr int kIraYou = 23;               // 23a
-constexpr int kIraSpouse = 24;            // 23b
-constexpr int kHealthInsurance = 25;      // 26, entered
-constexpr int kKeoghSep = 26;             // 27
-constexpr int kEarlyWithdrawal = 27;      // 28, entered
-constexpr int kAlimonyPaid = 28;          // 29, entered
-constexpr int kDottedLineTotal = 29;      // 30 dotted line
-constexpr int kTotalAdjustments = 30;     // 30
-constexpr int kAgi = 31;                  // 31
-constexpr int kKeogh = 40;                // 27 part, entered
-constexpr int kSep = 41;                  // 27 part, entered
-constexpr int kHalfSeTax = 42;            // 25
-constexpr int kMovingExpenses = 43;       // 24
-constexpr int kBoxesChecked = 51;         // 6a and 6b
-constexpr int kChildrenWithYou = 52;      // 6c, entered
-constexpr int kChildrenNotWithYou = 53;   // 6c, entered
-constexpr int kOtherDependents = 54;      // 6c, entered
-constexpr int kMovingReimbursement = 56;  // 7 part, Form 3903
-constexpr int kW2Wages = 57;              // 7 part
-constexpr int kCareBenefits = 58;         // 7 part, Form 2441
-constexpr int kExemptions = 59;           // 6e
-constexpr int kIraDistributions = 60;     // 15a
-constexpr int kTaxableIra = 61;           // 15b
+namespace r = record_1040a;
+constexpr int kWages = r::kLine7Wages;
+constexpr int kTaxableInterest = r::kLine8aTaxableInterest;
+constexpr int kDividends = r::kLine9Dividends;
+constexpr int kTaxableRefunds = r::kLine10TaxableRefunds;
+constexpr int kAlimonyReceived = r::kLine11AlimonyReceived;
+constexpr int kBusiness = r::kLine12Business;
+constexpr int kCapitalGain = r::kLine13CapitalGain;
+constexpr int kOtherGains = r::kLine14OtherGains;
+constexpr int kTaxablePensions = r::kLine16bTaxablePensions;
+constexpr int kScheduleE = r::kLine17ScheduleE;
+constexpr int kFarm = r::kLine18Farm;
+constexpr int kUnemployment = r::kLine19Unemployment;
+constexpr int kTaxableSocSec = r::kLine20bTaxableSocSec;
+constexpr int kOtherIncome = r::kLine21OtherIncome;
+constexpr int kTaxExemptInterest = r::kLine8bTaxExemptInterest;
+constexpr int kPensions = r::kLine16aPensions;
+constexpr int kSocSecBenefits = r::kLine20aSocSecBenefits;
+constexpr int kTotalIncome = r::kLine22TotalIncome;
+constexpr int kOtherAdjustments = r::kLine30OtherAdjustments;
+constexpr int kPerformingArtist = r::kLine30PerformingArtist;
+constexpr int kIraYou = r::kLine23aIraYou;
+constexpr int kIraSpouse = r::kLine23bIraSpouse;
+constexpr int kHealthInsurance = r::kLine26HealthInsurance;
+constexpr int kKeoghSep = r::kLine27KeoghSep;
+constexpr int kEarlyWithdrawal = r::kLine28EarlyWithdrawal;
+constexpr int kAlimonyPaid = r::kLine29AlimonyPaid;
+constexpr int kDottedLineTotal = r::kLine30DottedLineTotal;
+constexpr int kTotalAdjustments = r::kLine30TotalAdjustments;
+constexpr int kAgi = r::kLine31Agi;
+constexpr int kKeogh = r::kLine27Keogh;
+constexpr int kSep = r::kLine27Sep;
+constexpr int kHalfSeTax = r::kLine25HalfSeTax;
+constexpr int kMovingExpenses = r::kLine24MovingExpenses;
+constexpr int kBoxesChecked = r::kLine6aBoxesChecked;
+constexpr int kChildrenWithYou = r::kLine6cChildrenWithYou;
+constexpr int kChildrenNotWithYou = r::kLine6cChildrenNotWithYou;
+constexpr int kOtherDependents = r::kLine6cOtherDependents;
+constexpr int kMovingReimbursement = r::kLine7MovingReimbursement;
+constexpr int kW2Wages = r::kLine7W2Wages;
+constexpr int kCareBenefits = r::kLine7CareBenefits;
+constexpr int kExemptions = r::kLine6eExemptions;
+constexpr int kIraDistributions = r::kLine15aIraDistributions;
+constexpr int kTaxableIra = r::kLine15bTaxableIra;
 
-constexpr int kBox6a = 0;
-constexpr int kBox6b = 1;
-constexpr int kBox6d = 2;
-constexpr int kGainMarker = 10;           // "CGD", 3 characters
-constexpr int kSocSecMarker = 13;
-constexpr int kSepBox = 16;
-constexpr int kOtherIncomeText = 35;      // 21 characters
-constexpr int kOtherIncomeTextLength = 21;
-constexpr int kAlimonySsn = 72;           // 11 characters
-constexpr int kDottedLineText = 84;       // 15 characters
-constexpr int kDottedLineTextLength = 15;
+constexpr int kBox6a = r::kLine6aYourself;
+constexpr int kBox6b = r::kLine6bSpouse;
+constexpr int kBox6d = r::kLine6dBox;
+constexpr int kGainMarker = r::kLine13GainMarker;
+constexpr int kSocSecMarker = r::kLine20aSocSecMarker;
+constexpr int kSepBox = r::kLine27SepBox;
+constexpr int kOtherIncomeText = r::kLine21OtherIncomeType;
+constexpr int kOtherIncomeTextLength = r::kLine21OtherIncomeTypeLength;
+constexpr int kAlimonySsn = r::kLine29AlimonySsn;
+constexpr int kDottedLineText = r::kLine30DottedLineText;
+constexpr int kDottedLineTextLength = r::kLine30DottedLineTextLength;
 constexpr int kDependentRows = 6;
-constexpr int DependentName(int k) { return 100 + 50 * k; }           // 18
-constexpr int DependentSsn(int k) { return 118 + 50 * k; }            // 11
-constexpr int DependentRelationship(int k) { return 129 + 50 * k; }   // 8
-constexpr int DependentMonths(int k) { return 139 + 50 * k; }         // 4
+constexpr int DependentName(int k) { return r::kDependent1Name + 50 * k; }
+constexpr int DependentSsn(int k) { return r::kDependent1Ssn + 50 * k; }
+constexpr int DependentRelationship(int k) { return r::kDependent1Relationship + 50 * k; }
+constexpr int DependentMonths(int k) { return r::kDependent1Months + 50 * k; }
 }  // namespace f1040a
 
 // Record "1040B".
 namespace f1040b {
-constexpr int kAgi = 0;                   // 32
-constexpr int kBoxes33a = 1;
-constexpr int kItemized = 2;              // 34, Schedule A
-constexpr int kStandardDeduction = 3;     // 34
-constexpr int kLine35 = 4;
-constexpr int kExemptionAmount = 5;       // 36
-constexpr int kTaxableIncome = 6;         // 37
-constexpr int kTax = 7;                   // 38
-constexpr int kForm8814 = 8;              // 38, entered
-constexpr int kForm8615Tax = 9;           // 38
-constexpr int kForm4970 = 10;             // 39, entered
-constexpr int kForm4972 = 11;             // 39, entered
-constexpr int kDeductionUsed = 13;        // 34
-constexpr int kAdditionalTaxes = 14;      // 39
-constexpr int kLine40 = 15;
-constexpr int kDependentEarned = 16;      // worksheet
+namespace r = record_1040b;
+constexpr int kAgi = r::kLine32Agi;
+constexpr int kBoxes33a = r::kLine33aBoxesChecked;
+constexpr int kItemized = r::kLine34Itemized;
+constexpr int kStandardDeduction = r::kLine34StandardDeduction;
+constexpr int kLine35 = r::kLine35;
+constexpr int kExemptionAmount = r::kLine36ExemptionAmount;
+constexpr int kTaxableIncome = r::kLine37TaxableIncome;
+constexpr int kTax = r::kLine38Tax;
+constexpr int kForm8814 = r::kLine38Form8814;
+constexpr int kForm8615Tax = r::kLine38Form8615Tax;
+constexpr int kForm4970 = r::kLine39Form4970;
+constexpr int kForm4972 = r::kLine39Form4972;
+constexpr int kDeductionUsed = r::kLine34DeductionUsed;
+constexpr int kAdditionalTaxes = r::kLine39AdditionalTaxes;
+constexpr int kLine40 = r::kLine40;
+constexpr int kDependentEarned = r::kLine34DependentEarned;
 constexpr int kWorksheetSpare = 17;       // cleared with the worksheet, otherwise unused
-constexpr int kEarnedAddition = 18;       // worksheet, entered
-constexpr int kEarnedTotal = 19;          // worksheet
-constexpr int kCareCredit = 20;           // 41
-constexpr int kElderlyCredit = 21;        // 42
-constexpr int kForeignTaxCredit = 22;     // 43, entered
-constexpr int kOtherCredits = 23;         // 44
-constexpr int kForm3800 = 24;             // 44, entered
-constexpr int kForm8396 = 25;
-constexpr int kForm8801 = 26;
-constexpr int kOtherCreditForm = 27;
-constexpr int kTotalCredits = 32;         // 45
-constexpr int kLine46 = 33;
-constexpr int kSeTax = 34;                // 47
-constexpr int kAmt = 35;                  // 48
-constexpr int kRecapture = 36;            // 49
-constexpr int kTipsTax = 37;              // 50
-constexpr int kRetirementPlanTax = 38;    // 51, entered
-constexpr int kTotalTax = 39;             // 54
-constexpr int kAdvanceEic = 40;           // 52
-constexpr int kWithheld = 41;             // 55
-constexpr int kEstimatedPayments = 42;    // 56
-constexpr int kEic = 43;                  // 57
-constexpr int kForm4868 = 44;             // 58, entered
-constexpr int kExcessSocSec = 45;         // 59
-constexpr int kOtherPayments = 46;        // 60
-constexpr int kNontaxableEarned = 47;     // 57 note
-constexpr int kW2Withheld = 48;           // 55 part
-constexpr int kOtherWithheld = 49;        // 55 part, entered
-constexpr int kTotalPayments = 51;        // 61
-constexpr int kOverpaid = 52;             // 62
-constexpr int kRefund = 53;               // 63
-constexpr int kApplied = 54;              // 64
-constexpr int kOwed = 55;                 // 65
-constexpr int kPenalty = 56;              // 66
-constexpr int kTips4137 = 70;             // 50 part
-constexpr int kRailroadTips = 71;         // 50 part, entered
-constexpr int kForm4255 = 74;             // 49 parts, entered
-constexpr int kForm8611 = 75;
-constexpr int kForm8828 = 76;
-constexpr int kOtherTaxes = 77;           // 54 dotted line, entered
-constexpr int kHouseholdTaxes = 78;       // 53, entered
-constexpr int kEstimated1995 = 80;        // 56 part, entered
-constexpr int kAppliedFrom1994 = 81;      // 56 part, entered
-constexpr int kApplyRequest = 82;         // 64 request, entered
-constexpr int kForm2439 = 83;             // 60 parts, entered
-constexpr int kForm4136 = 84;
+constexpr int kEarnedAddition = r::kLine34EarnedAddition;
+constexpr int kEarnedTotal = r::kLine34EarnedTotal;
+constexpr int kCareCredit = r::kLine41CareCredit;
+constexpr int kElderlyCredit = r::kLine42ElderlyCredit;
+constexpr int kForeignTaxCredit = r::kLine43ForeignTaxCredit;
+constexpr int kOtherCredits = r::kLine44OtherCredits;
+constexpr int kForm3800 = r::kLine44Form3800;
+constexpr int kForm8396 = r::kLine44Form8396;
+constexpr int kForm8801 = r::kLine44Form8801;
+constexpr int kOtherCreditForm = r::kLine44OtherCreditForm;
+constexpr int kTotalCredits = r::kLine45TotalCredits;
+constexpr int kLine46 = r::kLine46;
+constexpr int kSeTax = r::kLine47SeTax;
+constexpr int kAmt = r::kLine48Amt;
+constexpr int kRecapture = r::kLine49Recapture;
+constexpr int kTipsTax = r::kLine50TipsTax;
+constexpr int kRetirementPlanTax = r::kLine51RetirementPlanTax;
+constexpr int kTotalTax = r::kLine54TotalTax;
+constexpr int kAdvanceEic = r::kLine52AdvanceEic;
+constexpr int kWithheld = r::kLine55Withheld;
+constexpr int kEstimatedPayments = r::kLine56EstimatedPayments;
+constexpr int kEic = r::kLine57Eic;
+constexpr int kForm4868 = r::kLine58Form4868;
+constexpr int kExcessSocSec = r::kLine59ExcessSocSec;
+constexpr int kOtherPayments = r::kLine60OtherPayments;
+constexpr int kNontaxableEarned = r::kLine57NontaxableEarned;
+constexpr int kW2Withheld = r::kLine55W2Withheld;
+constexpr int kOtherWithheld = r::kLine55OtherWithheld;
+constexpr int kTotalPayments = r::kLine61TotalPayments;
+constexpr int kOverpaid = r::kLine62Overpaid;
+constexpr int kRefund = r::kLine63Refund;
+constexpr int kApplied = r::kLine64Applied;
+constexpr int kOwed = r::kLine65Owed;
+constexpr int kPenalty = r::kLine66Penalty;
+constexpr int kTips4137 = r::kLine50Tips4137;
+constexpr int kRailroadTips = r::kLine50RailroadTips;
+constexpr int kForm4255 = r::kLine49Form4255;
+constexpr int kForm8611 = r::kLine49Form8611;
+constexpr int kForm8828 = r::kLine49Form8828;
+constexpr int kOtherTaxes = r::kLine54OtherTaxes;
+constexpr int kHouseholdTaxes = r::kLine53HouseholdTaxes;
+constexpr int kEstimated1995 = r::kLine56Estimated1995;
+constexpr int kAppliedFrom1994 = r::kLine56AppliedFrom1994;
+constexpr int kApplyRequest = r::kLine64ApplyRequest;
+constexpr int kForm2439 = r::kLine60Form2439;
+constexpr int kForm4136 = r::kLine60Form4136;
 
-constexpr int kYou65 = 0;                 // 0..3: the 33a boxes
-constexpr int kDependentBox = 4;          // 33b
-constexpr int kNoStandardBox = 5;         // 33c
-constexpr int kItemizingShown = 6;
-constexpr int kElectItemized = 7;
-constexpr int kTaxFromBoxes = 8;          // 8..11: a Table, b Schedules, c Worksheet, d 8615
-constexpr int kForm1099Box = 14;
-constexpr int kOtherTaxesText = 20;       // 23 characters
-constexpr int kOtherTaxesTextLength = 23;
-constexpr int kCareAmtMarker = 50;        // "AMT"
-constexpr int kElderlyAmtMarker = 53;     // "AMT"
-constexpr int kOtherFormName = 56;        // 4 characters
-constexpr int kNontaxableType = 100;      // 25 characters
+constexpr int kYou65 = r::kLine33aBox1;
+constexpr int kDependentBox = r::kLine33bDependent;
+constexpr int kNoStandardBox = r::kLine33cNoStandard;
+constexpr int kItemizingShown = r::kLine34ItemizingShown;
+constexpr int kElectItemized = r::kLine34ElectItemized;
+constexpr int kTaxFromBoxes = r::kLine38TaxFromBoxA;
+constexpr int kForm1099Box = r::kLine38Form1099Box;
+constexpr int kOtherTaxesText = r::kLine54OtherTaxesType;
+constexpr int kOtherTaxesTextLength = r::kLine54OtherTaxesTypeLength;
+constexpr int kCareAmtMarker = r::kLine41AmtMarker;
+constexpr int kElderlyAmtMarker = r::kLine42AmtMarker;
+constexpr int kOtherFormName = r::kLine44OtherFormName;
+constexpr int kNontaxableType = r::kLine57NontaxableType;
 }  // namespace f1040b
 
 // Record "1040V".
 namespace f1040v {
-constexpr int kAmountCents = 1;
-constexpr int kNameControl = 19;          // 4 letters
-constexpr int kAddress = 75;              // 45
-constexpr int kCityStateZip = 155;        // 35
-constexpr int kSsn = 190;                 // 11
-constexpr int kSpouseSsn = 201;           // 11
-constexpr int kNameLine = 350;            // 55
+namespace r = record_1040v;
+constexpr int kAmountCents = r::kAmountCents;
+constexpr int kNameControl = r::kNameControl;
+constexpr int kAddress = r::kAddress;
+constexpr int kCityStateZip = r::kCityStateZip;
+constexpr int kSsn = r::kSsn;
+constexpr int kSpouseSsn = r::kSpouseSsn;
+constexpr int kNameLine = r::kNameLine;
 }  // namespace f1040v
 
 // Line 36: $2,500 per exemption of summary field 30, reduced by 2% for each

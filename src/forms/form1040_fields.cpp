@@ -225,12 +225,20 @@ constexpr FieldDecl kVFields[] = {
 
 }  // namespace
 
-constinit std::array<FieldEntry, kScreenMarks_E.size()> g_fields_E = JoinFieldDecls(kScreenMarks_E, kEFields);
-constinit std::array<FieldEntry, kScreenMarks_I.size()> g_fields_I = JoinFieldDecls(kScreenMarks_I, kIFields);
-constinit std::array<FieldEntry, kScreenMarks_A.size()> g_fields_A = JoinFieldDecls(kScreenMarks_A, kAFields);
-constinit std::array<FieldEntry, kScreenMarks_T.size()> g_fields_T = JoinFieldDecls(kScreenMarks_T, kTFields);
-constinit std::array<FieldEntry, kScreenMarks_C.size()> g_fields_C = JoinFieldDecls(kScreenMarks_C, kCFields);
-constinit std::array<FieldEntry, kScreenMarks_O.size()> g_fields_O = JoinFieldDecls(kScreenMarks_O, kOFields);
-constinit std::array<FieldEntry, kScreenMarks_P.size()> g_fields_P = JoinFieldDecls(kScreenMarks_P, kPFields);
+constinit std::array<FieldEntry, kScreenMarks_E.size()> g_fields_E = JoinFieldDecls(kScreenMarks_E, kEFields,
+                                                                             record_1040a::kFields);
+constinit std::array<FieldEntry, kScreenMarks_I.size()> g_fields_I = JoinFieldDecls(kScreenMarks_I, kIFields,
+                                                                             record_1040a::kFields);
+constinit std::array<FieldEntry, kScreenMarks_A.size()> g_fields_A = JoinFieldDecls(kScreenMarks_A, kAFields,
+                                                                             record_1040a::kFields);
+constinit std::array<FieldEntry, kScreenMarks_T.size()> g_fields_T = JoinFieldDecls(kScreenMarks_T, kTFields,
+                                                                             record_1040b::kFields);
+constinit std::array<FieldEntry, kScreenMarks_C.size()> g_fields_C = JoinFieldDecls(kScreenMarks_C, kCFields,
+                                                                             record_1040b::kFields);
+constinit std::array<FieldEntry, kScreenMarks_O.size()> g_fields_O = JoinFieldDecls(kScreenMarks_O, kOFields,
+                                                                             record_1040b::kFields);
+constinit std::array<FieldEntry, kScreenMarks_P.size()> g_fields_P = JoinFieldDecls(kScreenMarks_P, kPFields,
+                                                                             record_1040b::kFields);
 constinit std::array<FieldEntry, kScreenMarks_G.size()> g_fields_G = JoinFieldDecls(kScreenMarks_G, kGFields);
-constinit std::array<FieldEntry, kScreenMarks_V.size()> g_fields_V = JoinFieldDecls(kScreenMarks_V, kVFields);
+constinit std::array<FieldEntry, kScreenMarks_V.size()> g_fields_V = JoinFieldDecls(kScreenMarks_V, kVFields,
+                                                                             record_1040v::kFields);
