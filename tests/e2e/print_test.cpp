@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -239,6 +240,20 @@ TEST(PrintRun, AScreenWhoseFormPrintsNothingSaysSo) {
   EXPECT_TRUE(r.Last().Contains("NO DATA (IN CURRENT SCREEN) TO PRINT"));
 }
 
+TEST(PrintRun, F4OnTheCalculationScreenPrintsTheDiagnostics) {
+  std::string dir = e2e::MakeDataDir();
+  // Line 6a left unchecked: the calculation lists a diagnostic.
+  e2e::Result r = e2e::Run(kTaxpayer + W2("4000") + "<A-o>c<dump><f4>oDIAG.PRN<Enter><dump>", {}, dir);
+  ASSERT_GE(r.screens.size(), 2u) << r.errors;
+  std::string diagnostic = r.screens[0].Row(3);
+  diagnostic.erase(diagnostic.find_last_not_of(' ') + 1);
+  ASSERT_FALSE(diagnostic.empty()) << "a diagnostic on the calculation screen";
+  std::vector<Page> pages = Pages(Read(fs::path(dir) / "DIAG.PRN"), {"CALCDIAG", "F1040T1"});
+  ASSERT_EQ(Names(pages), "CALCDIAG");
+  EXPECT_NE(pages[0].text.find(diagnostic), std::string::npos) << pages[0].text;
+  EXPECT_EQ(r.screens[1].Row(3), r.screens[0].Row(3)) << "the screen comes back with its diagnostics";
+}
+
 class PortEnvironment : public ::testing::Test {
  protected:
   void TearDown() override {
@@ -268,6 +283,33 @@ TEST_F(PortEnvironment, ThePrinterIsTheConfiguredPortAndWaitsWhileItIsNotReady) 
       << r.screens[0].Row(22);
   EXPECT_TRUE(r.Last().Contains("PRINTING STOPPED WITH CONTROL-BREAK")) << "Ctrl-Break ends the wait";
   EXPECT_FALSE(r.Last().Contains("PRINTER NOT READY"));
+}
+
+// IRS Form 1040 on the generic printer: data only, each page onto an
+// official form mounted first; ESC at the second mount prompt ends the run.
+TEST_F(PortEnvironment, DataOnlyPagesAskForTheFormToBeMounted) {
+  std::string dir = e2e::MakeDataDir();
+  std::string port = dir + "/port1.out";
+  setenv("QFIL95_LPT1", port.c_str(), 1);
+  e2e::Result r = e2e::Run(kTaxpayer + W2("4000") + kCalculate + "<A-p>ip<dump>x<dump><esc><dump>", {}, dir);
+  ASSERT_GE(r.screens.size(), 3u) << r.errors;
+  const char mount[] = "MOUNT FORM IN PRINTER, THEN PRESS ANY KEY, OR ESC TO QUIT";
+  EXPECT_TRUE(r.screens[0].Contains(mount));
+  EXPECT_TRUE(r.screens[1].Contains(mount)) << "again before page 2";
+  EXPECT_FALSE(r.screens[2].Contains(mount));
+  EXPECT_FALSE(r.screens[2].Contains("PRINTING STOPPED")) << "nothing of page 2 was printed";
+  std::string printed = Read(port);
+  EXPECT_EQ(printed.find("Department of the Treasury"), std::string::npos) << "no literal text";
+  EXPECT_NE(printed.find("Smith"), std::string::npos);
+  EXPECT_EQ(printed.find('\f'), printed.size() - 1) << "one page, ended by its form feed";
+
+  // To a file the same run asks for nothing.
+  e2e::Result file = e2e::Run(kTaxpayer + W2("4000") + kCalculate + "<A-p>ioIRS.PRN<Enter><dump>", {},
+                              dir = e2e::MakeDataDir());
+  ASSERT_FALSE(file.screens.empty());
+  EXPECT_FALSE(file.Last().Contains(mount));
+  std::string both = Read(fs::path(dir) / "IRS.PRN");
+  EXPECT_EQ(std::count(both.begin(), both.end(), '\f'), 2);
 }
 
 TEST_F(PortEnvironment, TxprintPutsTheFileInTheDirectoryThatHasIt) {
