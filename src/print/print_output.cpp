@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -99,9 +100,11 @@ bool OpenReplacement(const std::string& name) {
 
 // A device, a pipe or a file appended to: written directly.
 bool OpenDirect(const std::string& name, bool append) {
-  int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (append ? O_APPEND | O_CREAT : 0);
+  // Not waiting at the open: a pipe that nobody reads cannot be opened.
+  int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (append ? O_APPEND | O_CREAT : 0);
   int fd = ::open(name.c_str(), flags, 0666);
   if (fd < 0) return false;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   struct stat st;
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
@@ -119,7 +122,10 @@ bool OpenDirect(const std::string& name, bool append) {
 }
 
 void Fail(const char* what) {
-  if (!g_out.failed) g_out.error = std::string(what) + ": " + std::strerror(errno);
+  if (!g_out.failed) {
+    g_out.error = std::string(what) + ": " + std::strerror(errno);
+    for (char& c : g_out.error) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
   g_out.failed = true;
   StopPrinting();
 }

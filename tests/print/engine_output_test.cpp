@@ -3,6 +3,7 @@
 // are written directly, appending appends, and names that are no file are
 // refused.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -132,9 +133,25 @@ TEST_F(PrintFileTest, AFullDeviceStopsTheRunWithTheReason) {
   EXPECT_FALSE(FlushPrintOutput());
   EXPECT_TRUE(PrintOutputFailed());
   EXPECT_TRUE(PrintStopped());
-  EXPECT_NE(PrintOutputError().find("No space left"), std::string::npos) << PrintOutputError();
+  EXPECT_NE(PrintOutputError().find("NO SPACE LEFT ON DEVICE"), std::string::npos) << PrintOutputError();
   ClosePrintOutput();
   EXPECT_TRUE(PrintOutputFailed()) << "kept for the run's closing message";
+}
+
+TEST_F(PrintFileTest, APipeIsWrittenDirectlyAndOnlyWhenSomeoneReadsIt) {
+  std::string fifo = Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(OpenPrintOutput(fifo.c_str(), "wb")) << "no reader: refused instead of waiting";
+  int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ASSERT_TRUE(OpenPrintOutput(fifo.c_str(), "wb"));
+  PutPrintText("through the pipe");
+  ClosePrintOutput();
+  char buffer[64] = {};
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer - 1), 16);
+  EXPECT_STREQ(buffer, "through the pipe");
+  ::close(reader);
+  EXPECT_EQ(Entries(), 1) << "no file beside the pipe";
 }
 
 // A file size limit stands in for a full disk; the child reports whether
