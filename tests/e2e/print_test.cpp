@@ -20,6 +20,7 @@
 #include "e2e/harness.h"
 #include "forms/schedule_e.h"
 #include "storage/block_file.h"
+#include "storage/options_format.h"
 #include "storage/record.h"
 #include "utility/taxpayer.h"
 
@@ -252,6 +253,73 @@ TEST(PrintRun, F4OnTheCalculationScreenPrintsTheDiagnostics) {
   ASSERT_EQ(Names(pages), "CALCDIAG");
   EXPECT_NE(pages[0].text.find(diagnostic), std::string::npos) << pages[0].text;
   EXPECT_EQ(r.screens[1].Row(3), r.screens[0].Row(3)) << "the screen comes back with its diagnostics";
+}
+
+// Changes the options file of a data directory.
+template <typename Change>
+void ChangeOptions(const std::string& dir, Change change) {
+  std::string stored = Read(fs::path(dir) / "TOPTN.DAT");
+  ASSERT_EQ(stored.size(), static_cast<size_t>(kOptionsSize));
+  OptionsRecord o;
+  UnscrambleOptions(reinterpret_cast<const uint8_t*>(stored.data()), reinterpret_cast<uint8_t*>(&o));
+  change(o);
+  ScrambleOptions(reinterpret_cast<const uint8_t*>(&o), reinterpret_cast<uint8_t*>(stored.data()));
+  std::ofstream(fs::path(dir) / "TOPTN.DAT", std::ios::binary) << stored;
+}
+
+// A printer with underline and bold sequences (ESC "-1"/"-0", ESC "E"/"F").
+void UseCitizen(OptionsRecord& o) {
+  std::memset(o.code, 0, sizeof o.code);
+  std::memcpy(o.code[0], "^[-1", 4);
+  std::memcpy(o.code[1], "^[-0", 4);
+  std::memcpy(o.code[2], "^[E", 3);
+  std::memcpy(o.code[3], "^[F", 3);
+  o.printerKind = 4;
+}
+
+TEST(PrintOptions, FormFeedBeforeEveryPageInsteadOfAfterEveryForm) {
+  std::string dir = e2e::MakeDataDir();
+  ChangeOptions(dir, [](OptionsRecord& o) {
+    UseCitizen(o);
+    o.formFeedBeforePages = 1;
+    o.pauseForForm = 0;
+  });
+  e2e::Run(kTaxpayer + W2("4000") + kCalculate + PrintFullTo("FF.PRN"), {}, dir);
+  std::string printout = Read(fs::path(dir) / "FF.PRN");
+  const std::string off = "\x1b-0\x1b" "F";
+  ASSERT_EQ(printout.substr(0, off.size() + 2), off + "\r\f") << "attributes off, then the first page";
+  EXPECT_EQ(printout.substr(printout.size() - off.size()), off) << "attributes off at the end, no form feed";
+  EXPECT_EQ(printout.find("\r\f\r\f"), std::string::npos) << "no empty pages";
+  EXPECT_NE(printout.find("\x1b" "E"), std::string::npos) << "bold data with the bold sequence";
+  std::vector<Page> pages = Pages(printout, {"F1040T1", "F1040T2", "W2STMT", "CALCDIAG"});
+  ASSERT_GE(pages.size(), 3u);
+  EXPECT_EQ(pages[1].form, "F1040T1");
+  EXPECT_EQ(pages[2].form, "F1040T2");
+}
+
+TEST(PrintOptions, PauseBeforeEveryFormOnThePrinterOnly) {
+  std::string dir = e2e::MakeDataDir();
+  ChangeOptions(dir, [](OptionsRecord& o) {
+    o.pauseForForm = 1;
+    o.formFeedBeforePages = 0;
+  });
+  std::string port = dir + "/lpt1.out";
+  setenv("QFIL95_LPT1", port.c_str(), 1);
+  e2e::Result r = e2e::Run(kTaxpayer + W2("4000") + kCalculate + "<A-p>fp<dump>x<dump>x<dump><esc>", {}, dir);
+  unsetenv("QFIL95_LPT1");
+  ASSERT_GE(r.screens.size(), 3u);
+  const char mount[] = "MOUNT FORM IN PRINTER, THEN PRESS ANY KEY, OR ESC TO QUIT";
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(r.screens[i].Contains(mount)) << i;
+  std::string printed = Read(port);
+  // The prompts stand before the voucher (which has nothing to print on a
+  // refund), page 1 and page 2: page 1 printed, ended by its form feed.
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 1);
+  EXPECT_NE(printed.find(Heading("F1040T1")), std::string::npos);
+  EXPECT_EQ(printed.find(Heading("F1040T2")), std::string::npos);
+
+  e2e::Result file = e2e::Run(kTaxpayer + W2("4000") + kCalculate + PrintFullTo("P.PRN") + "<dump>", {}, dir = e2e::MakeDataDir());
+  ASSERT_FALSE(file.screens.empty());
+  EXPECT_FALSE(file.Last().Contains(mount));
 }
 
 class PortEnvironment : public ::testing::Test {
