@@ -314,8 +314,7 @@ TEST(PrintOptions, PauseBeforeEveryFormOnThePrinterOnly) {
   // The prompts stand before the voucher (which has nothing to print on a
   // refund), page 1 and page 2: page 1 printed, ended by its form feed.
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 1);
-  EXPECT_NE(printed.find(Heading("F1040T1")), std::string::npos);
-  EXPECT_EQ(printed.find(Heading("F1040T2")), std::string::npos);
+  EXPECT_EQ(Names(Pages(printed, {"F1040T1", "F1040T2"})), "F1040T1");
 
   e2e::Result file = e2e::Run(kTaxpayer + W2("4000") + kCalculate + PrintFullTo("P.PRN") + "<dump>", {}, dir = e2e::MakeDataDir());
   ASSERT_FALSE(file.screens.empty());
