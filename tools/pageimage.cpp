@@ -17,6 +17,8 @@
 //   rtext X Y TEXT            text ending at X
 //   ctext X Y TEXT            text centred on X
 //   leader X1 X2 Y            dots ". . ." from X1 to X2
+//   label X1 X2 Y TEXT        text from X1 followed by a leader up to X2;
+//                             refused when the text runs past X2
 //   rule X Y W H              a solid bar, top left corner at (X, Y)
 //   hline X1 X2 Y [T]         a horizontal line T thick (default 12) under Y
 //   vline X Y1 Y2 [T]         a vertical line T thick (default 12) right of X
@@ -171,9 +173,16 @@ std::vector<uint8_t> Assemble(const Metrics& m, const std::string& path) {
       if (op == "rtext") x -= w;
       if (op == "ctext") x -= w / 2;
       items.push_back(TextItem(order, x, y, font, text));
-    } else if (op == "leader") {
-      if (font < 0) Fail("leader before any font");
+    } else if (op == "leader" || op == "label") {
+      if (font < 0) Fail(op + " before any font");
       int x1 = Position(next()), x2 = Position(next()), y = Position(next());
+      if (op == "label") {
+        std::string text = rest();
+        int w = Width(m, font, text);
+        if (x1 + w > x2) Fail("the text runs " + std::to_string(x1 + w - x2) + " units past its end");
+        items.push_back(TextItem(order, x1, y, font, text));
+        x1 += w + 2 * m.space.at(font);
+      }
       int dot = Width(m, font, ".");
       int step = dot + m.space.at(font);
       // Dots on a grid of their own, so the leaders of lines line up.
