@@ -2,11 +2,13 @@
 # Kill loop: kills `qf95 calc` and `qf95 import` with SIGKILL at random
 # moments on a large return, and after each kill runs `qf95 check` on it.
 # Every save is atomic, so every check must find the return sound; the
-# loop counts those that do not (keeping a copy of each) and the temporary
+# loop counts those that do not (keeping a copy of each), the kills that
+# fell inside a save (a temporary copy was left behind), and the temporary
 # copies still lying about after the next run that opens the return.
 #
 # Usage: scripts/kill_loop.sh [KILLS] [BUILD_DIR]
-#   KILLS      number of kills (default 1000)
+#   KILLS      number of kills that hit a running command (default 1000;
+#              a command that ended before its kill does not count)
 #   BUILD_DIR  build directory holding qf95 (default build)
 # Run it by hand; it is not part of the test command. It works in a scratch
 # directory under /tmp (KILL_LOOP_DIR names another, e.g. a slow disk) and
@@ -67,7 +69,8 @@ echo "qf95 calc takes ${calc_us} us, qf95 import ${import_us} us on: $("$qf95" c
 
 unsound=0
 interrupted=0
-for ((i = 1; i <= kills; i++)); do
+mid_save=0
+for ((i = 1; interrupted < kills && i <= 3 * kills; i++)); do
   if (( RANDOM % 2 )); then
     span=$calc_us
     "$qf95" calc BIG >/dev/null 2>&1 &
@@ -79,8 +82,12 @@ for ((i = 1; i <= kills; i++)); do
   pid=$!
   delay=$(( (RANDOM * 32768 + RANDOM) % (span + span / 5 + 1) ))
   sleep "$(printf '0.%06d' "$delay")" 2>/dev/null || sleep 0
-  if kill -9 "$pid" 2>/dev/null; then interrupted=$((interrupted + 1)); fi
-  wait "$pid" 2>/dev/null || true
+  kill -9 "$pid" 2>/dev/null || true
+  # Only a command that the kill ended counts (status 128 + 9).
+  status=0
+  wait "$pid" 2>/dev/null || status=$?
+  if [ "$status" -eq 137 ]; then interrupted=$((interrupted + 1)); fi
+  if [ -n "$(find . -maxdepth 1 -name 'BIG.T95.~*' -print -quit)" ]; then mid_save=$((mid_save + 1)); fi
   if ! "$qf95" check BIG > check.out 2>&1; then
     unsound=$((unsound + 1))
     cp BIG.T95 "unsound_$i.T95"
@@ -90,7 +97,8 @@ done
 left_before=$(find . -maxdepth 1 -name 'BIG.T95.~*' | wc -l)
 "$qf95" calc BIG >/dev/null 2>&1 || true
 left_after=$(find . -maxdepth 1 -name 'BIG.T95.~*' | wc -l)
-echo "kills: $kills ($interrupted while running), unsound returns: $unsound"
+echo "runs: $((i - 1)), kills of a running command: $interrupted, of them inside a save: $mid_save"
+echo "unsound returns: $unsound"
 echo "temporary copies: $left_before left by killed runs, $left_after after the next run"
 if [ "$unsound" -eq 0 ]; then rm -rf "$work"; else echo "kept: $work"; fi
 [ "$unsound" -eq 0 ]
