@@ -1,0 +1,105 @@
+// The graphic Form 1040 through the real program: the printer set up as an
+// HP LaserJet, "|Graphic Form 1040" to a file and a normal run that prints
+// the Form 1040 pages graphically and the other forms as fitted text; on an
+// Epson FX, "|IRS Form 1040" asks for the form to be mounted before each
+// page and prints only the data.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/harness.h"
+#include "print/graphic_reader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTaxpayer =
+    "<A-1>Nsmith<Enter>y"
+    "John<Tab>Smith<Tab>123-45-6789<Tab><Tab><Tab><Tab>1 Main St<Tab>Springfield IL 62701<Tab>"
+    "Y<Tab><Tab>Teacher<Tab><Tab>1<Tab>";
+const std::string kW2 =
+    "<A-w>wa<Enter>T<Enter><Enter><Enter><Enter><Enter>30000<Enter><Enter>4000<Enter>30000<Enter>1860<Enter>";
+const std::string kCalculate = "<A-1>eY<Enter><A-o>c";
+
+// The printer setup with the printer type `index` of the list chosen.
+std::string ChoosePrinter(int index) {
+  std::string keys = "<A-p>S<F2>";
+  for (int i = 0; i < index; ++i) keys += "<Down>";
+  return keys + "<Enter><PgUp>";
+}
+constexpr int kEpsonFx = 6, kLaserJet = 8;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int Count(const std::string& s, const std::string& what) {
+  int n = 0;
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(GraphicPrint, LaserJetPrintsTheGraphicForm1040ToAFile) {
+  std::string dir = e2e::MakeDataDir();
+  e2e::Result r = e2e::Run(ChoosePrinter(kLaserJet) + kTaxpayer + kW2 + kCalculate + "<A-p>goG.PRN<Enter><dump>",
+                           {}, dir);
+  ASSERT_FALSE(r.screens.empty()) << r.errors;
+  EXPECT_FALSE(r.Last().Contains("INSUFFICIENT MEMORY")) << r.Last().Row(22);
+  std::string out = Read(fs::path(dir) / "G.PRN");
+  // Underline and bold off, then the LaserJet's set-up; at the end the
+  // reset and underline and bold off again.
+  EXPECT_EQ(out.rfind("\033&d@\033(s0B\033E\033&a1L\033*c0F\033&l0o1e0L\033*p1x1Y\033*r1A", 0), 0u);
+  const std::string end = "\r\f\033E\033&d@\033(s0B";
+  ASSERT_GT(out.size(), end.size());
+  EXPECT_EQ(out.substr(out.size() - end.size()), end);
+  EXPECT_EQ(Count(out, "\r\f"), 2);
+  EXPECT_EQ(Count(out, "\033*c0d83E"), 1) << "'S' of the data font downloaded once over both pages";
+  std::vector<graphic_reader::Sheet> sheets = graphic_reader::ReadPcl(out, {300, 300, 58, 66});
+  ASSERT_EQ(sheets.size(), 2u);
+  for (const auto& s : sheets) EXPECT_GT(s.Count(), 100000);
+}
+
+// A normal run on the LaserJet prints the Form 1040 pages graphically and
+// the other forms as text set to fit their sheet.
+TEST(GraphicPrint, LaserJetFullReturnPrintsTheForm1040PagesGraphically) {
+  std::string dir = e2e::MakeDataDir();
+  e2e::Run(ChoosePrinter(kLaserJet) + kTaxpayer + kW2 + kCalculate + "<A-p>foFULL.PRN<Enter>", {}, dir);
+  std::string out = Read(fs::path(dir) / "FULL.PRN");
+  size_t graphic = out.find("\033*c0d4F"), text = out.find("\033&l0o2e4.8c106F");
+  ASSERT_NE(graphic, std::string::npos) << "Form 1040 drawn";
+  ASSERT_NE(text, std::string::npos) << "the text forms fitted to the page";
+  EXPECT_LT(graphic, text) << "the W-2 statements follow the Form 1040 pages";
+  EXPECT_EQ(out.find("Wages, salaries"), std::string::npos) << "no plain text Form 1040";
+}
+
+TEST(GraphicPrint, EpsonIrsForm1040AsksToMountEachPageAndPrintsOnlyData) {
+  std::string dir = e2e::MakeDataDir();
+  std::string port = dir + "/lpt1.out";
+  setenv("QFIL95_LPT1", port.c_str(), 1);
+  e2e::Result r =
+      e2e::Run(ChoosePrinter(kEpsonFx) + kTaxpayer + kW2 + kCalculate + "<A-p>ip<dump>x<dump>x<dump>", {}, dir);
+  unsetenv("QFIL95_LPT1");
+  ASSERT_GE(r.screens.size(), 3u) << r.errors;
+  const char mount[] = "MOUNT FORM IN PRINTER, THEN PRESS ANY KEY, OR ESC TO QUIT";
+  EXPECT_TRUE(r.screens[0].Contains(mount));
+  EXPECT_TRUE(r.screens[1].Contains(mount)) << "again before page 2";
+  EXPECT_FALSE(r.screens[2].Contains(mount));
+  std::string printed = Read(port);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), 2);
+  EXPECT_NE(printed.find("Smith"), std::string::npos);
+  EXPECT_NE(printed.find("30,000"), std::string::npos);
+  for (const char* literal : {"Wages", "Form 1040", "Adjusted gross income", "Single"})
+    EXPECT_EQ(printed.find(literal), std::string::npos) << literal;
+  EXPECT_EQ(printed.find("\033L"), std::string::npos) << "no bit image";
+}
+
+}  // namespace
