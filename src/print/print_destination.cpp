@@ -110,6 +110,7 @@ std::string ResolvePrintFileName(const std::string& name) {
 }
 
 PrintDestination ChoosePrintDestination(char excluded) {
+  AbandonPrintOutput();  // nothing of an earlier run stays: its file, its failure
   g_excluded = excluded;
   char title[80];
   int nameLength = kPrinterNameLength;
