@@ -11,11 +11,6 @@ constexpr FieldDecl Whole(const char* name, int index, int length, bool entered 
   return {.name = name, .kind = kKindWholeAmount, .index = index, .length = length,
           .check = check, .enterable = entered};
 }
-// A text of `length` characters at text position `position`.
-constexpr FieldDecl Text(const char* name, int position, int length, bool entered = true) {
-  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
-          .enterable = entered};
-}
 constexpr FieldDecl YesNo(const char* name, int position) {
   return {.name = name, .kind = kKindYesNo, .index = position + 1, .length = 1,
           .enterable = true};

@@ -60,10 +60,6 @@ constexpr int kChildNameLength = 40;  // first and last name
 
 constexpr int kPercentHalf = 500;  // one-half, in tenths of a percent
 
-constexpr FieldDecl Text(const char* name, int pos, int length, bool enterable = true) {
-  return {.name = name, .kind = kKindText, .index = pos + 1, .length = length,
-          .enterable = enterable};
-}
 constexpr FieldDecl YesNo(const char* name, int pos, bool enterable) {
   return {.name = name, .kind = kKindYesNo, .index = pos + 1, .length = 1,
           .enterable = enterable};
@@ -73,13 +69,13 @@ constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) 
 }
 
 constexpr FieldDecl kEICFields[] = {
-    Text("child 1 first name", 200, 20), Text("child 2 first name", 300, 20),
-    Text("child 1 last name", 220, 20), Text("child 2 last name", 320, 20),
-    Text("child 1 year of birth", 13, 2), Text("child 2 year of birth", 15, 2),
+    TextAt("child 1 first name", 200, 20), TextAt("child 2 first name", 300, 20),
+    TextAt("child 1 last name", 220, 20), TextAt("child 2 last name", 320, 20),
+    TextAt("child 1 year of birth", 13, 2), TextAt("child 2 year of birth", 15, 2),
     YesNo("child 1 student", 17, true), YesNo("child 2 student", 18, true),
     YesNo("child 1 disabled", 19, true), YesNo("child 2 disabled", 20, true),
-    Text("child 1 SSN", 240, 11), Text("child 2 SSN", 340, 11),
-    Text("child 1 relationship", 260, 10), Text("child 2 relationship", 360, 10),
+    TextAt("child 1 SSN", 240, 11), TextAt("child 2 SSN", 340, 11),
+    TextAt("child 1 relationship", 260, 10), TextAt("child 2 relationship", 360, 10),
     {.name = "child 1 months", .kind = kKindAmount, .index = 1, .length = 3, .enterable = true},
     {.name = "child 2 months", .kind = kKindAmount, .index = 2, .length = 3, .enterable = true},
 };
@@ -101,7 +97,7 @@ constexpr FieldDecl kEIC3Fields[] = {
     Amount("wages", kWages),
     Amount("not earned income", kNotEarned, true),
     Amount("earned wages", kWagesEarned),
-    Text("kind of nontaxable earned income", kNontaxableTypeText, 25),
+    TextAt("kind of nontaxable earned income", kNontaxableTypeText, 25),
     Amount("nontaxable earned income", kNontaxableEarned, true),
     Amount("net self-employment earnings", kNetSeEarnings),
     Amount("earned income", kEarnedIncome),

@@ -27,16 +27,12 @@ constexpr FieldDecl Count(const char* name, int index, bool entered = false) {
 constexpr FieldDecl Box(const char* name, int pos, bool entered = true) {
   return {.name = name, .kind = kKindYesNo, .index = pos + 1, .length = 1, .enterable = entered};
 }
-// Text at position pos (from 0) of the record.
-constexpr FieldDecl Text(const char* name, int pos, int length, bool entered = false) {
-  return {.name = name, .kind = kKindText, .index = pos + 1, .length = length, .enterable = entered};
-}
 
 #define DEPENDENT(k)                                                  \
-  Text("6c name", a::DependentName(k), 18, true),                     \
-      Text("6c social security number", a::DependentSsn(k), 11, true), \
-      Text("6c relationship", a::DependentRelationship(k), 8, true),   \
-      Text("6c months lived in your home", a::DependentMonths(k), 4, true)
+  TextAt("6c name", a::DependentName(k), 18),                     \
+      TextAt("6c social security number", a::DependentSsn(k), 11), \
+      TextAt("6c relationship", a::DependentRelationship(k), 8),   \
+      TextAt("6c months lived in your home", a::DependentMonths(k), 4)
 
 constexpr FieldDecl kEFields[] = {
     Box("6a yourself", a::kBox6a),
@@ -62,7 +58,7 @@ constexpr FieldDecl kIFields[] = {
     Entered("10 taxable refunds", a::kTaxableRefunds),
     Entered("11 alimony received", a::kAlimonyReceived),
     Amount("12 business income", a::kBusiness),
-    Text("13 marker", a::kGainMarker, 3),
+    TextAt("13 marker", a::kGainMarker, 3, Entry::kComputed),
     Amount("13 capital gain", a::kCapitalGain),
     Entered("14 other gains", a::kOtherGains),
     Amount("15a IRA distributions", a::kIraDistributions),
@@ -73,9 +69,9 @@ constexpr FieldDecl kIFields[] = {
     Amount("18 farm income", a::kFarm),
     Entered("19 unemployment compensation", a::kUnemployment),
     Amount("20a social security benefits", a::kSocSecBenefits),
-    Text("20a marker", a::kSocSecMarker, 1),
+    TextAt("20a marker", a::kSocSecMarker, 1, Entry::kComputed),
     Amount("20b taxable social security", a::kTaxableSocSec),
-    Text("21 type of other income", a::kOtherIncomeText, a::kOtherIncomeTextLength),
+    TextAt("21 type of other income", a::kOtherIncomeText, a::kOtherIncomeTextLength, Entry::kComputed),
     Amount("21 other income", a::kOtherIncome),
     Amount("22 total income", a::kTotalIncome),
 };
@@ -92,10 +88,10 @@ constexpr FieldDecl kAFields[] = {
     Amount("27 Keogh and SEP", a::kKeoghSep),
     Entered("28 early withdrawal penalty", a::kEarlyWithdrawal),
     Entered("29 alimony paid", a::kAlimonyPaid),
-    Text("29 recipient's SSN", a::kAlimonySsn, 11, true),
+    TextAt("29 recipient's SSN", a::kAlimonySsn, 11),
     Amount("30 performing artist", a::kPerformingArtist),
     Entered("30 other adjustments", a::kOtherAdjustments),
-    Text("30 dotted line", a::kDottedLineText, a::kDottedLineTextLength, true),
+    TextAt("30 dotted line", a::kDottedLineText, a::kDottedLineTextLength),
     Amount("30 dotted line total", a::kDottedLineTotal),
     Amount("30 total adjustments", a::kTotalAdjustments),
     Amount("31 adjusted gross income", a::kAgi),
@@ -137,14 +133,14 @@ constexpr FieldDecl kTFields[] = {
 constexpr FieldDecl kCFields[] = {
     Amount("40 lines 38 and 39", b::kLine40),
     Amount("41 dependent care credit", b::kCareCredit),
-    Text("41 AMT marker", b::kCareAmtMarker, 3),
+    TextAt("41 AMT marker", b::kCareAmtMarker, 3, Entry::kComputed),
     Amount("42 elderly credit", b::kElderlyCredit),
-    Text("42 AMT marker", b::kElderlyAmtMarker, 3),
+    TextAt("42 AMT marker", b::kElderlyAmtMarker, 3, Entry::kComputed),
     Entered("43 foreign tax credit", b::kForeignTaxCredit),
     Entered("44 Form 3800", b::kForm3800),
     Entered("44 Form 8396", b::kForm8396),
     Entered("44 Form 8801", b::kForm8801),
-    Text("44 other form", b::kOtherFormName, 4, true),
+    TextAt("44 other form", b::kOtherFormName, 4),
     Entered("44 other form's credit", b::kOtherCreditForm),
     Amount("44 other credits", b::kOtherCredits),
     Amount("45 total credits", b::kTotalCredits),
@@ -165,7 +161,7 @@ constexpr FieldDecl kOFields[] = {
     Entered("51 retirement plans", b::kRetirementPlanTax),
     Amount("52 advance earned income credit", b::kAdvanceEic),
     Entered("53 household employment taxes", b::kHouseholdTaxes),
-    Text("54 other taxes", b::kOtherTaxesText, b::kOtherTaxesTextLength, true),
+    TextAt("54 other taxes", b::kOtherTaxesText, b::kOtherTaxesTextLength),
     Entered("54 other taxes amount", b::kOtherTaxes),
     Amount("54 total tax", b::kTotalTax),
 };
@@ -181,7 +177,7 @@ constexpr FieldDecl kPFields[] = {
     Amount("56 total", b::kEstimatedPayments),
     Amount("57 earned income credit", b::kEic),
     Amount("57 nontaxable earned income", b::kNontaxableEarned),
-    Text("57 type", b::kNontaxableType, 25),
+    TextAt("57 type", b::kNontaxableType, 25, Entry::kComputed),
     Entered("58 Form 4868", b::kForm4868),
     Amount("59 excess social security", b::kExcessSocSec),
     Entered("60 Form 2439", b::kForm2439),
@@ -215,12 +211,12 @@ constexpr FieldDecl kGFields[] = {
 
 constexpr FieldDecl kVFields[] = {
     {.name = "amount paid", .kind = kKindDecimalFirst + 1, .index = v::kAmountCents, .length = 12},
-    Text("social security number", v::kSsn, 11),
-    Text("spouse's social security number", v::kSpouseSsn, 11),
-    Text("name control", v::kNameControl, 4),
-    Text("name", v::kNameLine, 55),
-    Text("address", v::kAddress, 45),
-    Text("city, state and ZIP code", v::kCityStateZip, 35),
+    TextAt("social security number", v::kSsn, 11, Entry::kComputed),
+    TextAt("spouse's social security number", v::kSpouseSsn, 11, Entry::kComputed),
+    TextAt("name control", v::kNameControl, 4, Entry::kComputed),
+    TextAt("name", v::kNameLine, 55, Entry::kComputed),
+    TextAt("address", v::kAddress, 45, Entry::kComputed),
+    TextAt("city, state and ZIP code", v::kCityStateZip, 35, Entry::kComputed),
 };
 
 }  // namespace

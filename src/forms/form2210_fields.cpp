@@ -26,10 +26,6 @@ constexpr FieldDecl Date(const char* name, int pos, bool entered = true) {
   return {.name = name, .kind = kKindDate, .index = pos + 1, .length = f::kDateLength,
           .enterable = entered};
 }
-constexpr FieldDecl Text(const char* name, int pos, int length, bool entered) {
-  return {.name = name, .kind = kKindText, .index = pos + 1, .length = length,
-          .enterable = entered};
-}
 constexpr FieldDecl Box(const char* name, int pos) {
   return {.name = name, .kind = kKindYesNo, .index = pos + 1, .length = 1, .enterable = true};
 }
@@ -46,9 +42,9 @@ constexpr FieldDecl k2210BFields[] = {
     Entered("self-employment tax", f::kPriorAddedFirst),
     Entered("alternative minimum tax", f::kPriorAddedFirst + 1),
     Entered("recapture taxes", f::kPriorAddedFirst + 2),
-    Text("other tax 1 description", f::kPriorAddedText1, f::kDescriptionLength, true),
+    TextAt("other tax 1 description", f::kPriorAddedText1, f::kDescriptionLength),
     Entered("other tax 1", f::kPriorAddedFirst + 3),
-    Text("other tax 2 description", f::kPriorAddedText2, f::kDescriptionLength, true),
+    TextAt("other tax 2 description", f::kPriorAddedText2, f::kDescriptionLength),
     Entered("other tax 2", f::kPriorAddedFirst + 4),
     Amount("added taxes", f::kPriorAdded),
     Amount("tax and added taxes", f::kPriorTotal),
@@ -65,9 +61,9 @@ constexpr FieldDecl k2210CFields[] = {
     Amount("self-employment tax", f::kOtherTaxesFirst),
     Amount("alternative minimum tax", f::kOtherTaxesFirst + 1),
     Amount("recapture taxes", f::kOtherTaxesFirst + 2),
-    Text("other tax 1 description", f::kOtherTaxText1, f::kDescriptionLength, true),
+    TextAt("other tax 1 description", f::kOtherTaxText1, f::kDescriptionLength),
     Entered("other tax 1", f::kOtherTaxesFirst + 3),
-    Text("other tax 2 description", f::kOtherTaxText2, f::kDescriptionLength, true),
+    TextAt("other tax 2 description", f::kOtherTaxText2, f::kDescriptionLength),
     Entered("other tax 2", f::kOtherTaxesLast),
     Amount("line 3", f::kOtherTaxes),
     Amount("line 4", f::kTaxPlusOther),
@@ -110,7 +106,7 @@ constexpr FieldDecl k2210DFields[] = {
 
 constexpr FieldDecl k2210EFields[] = {
     FOUR("line 21", f::kInstallment, false),
-    Text("annualized method used", f::kAnnualizedFlag, 1, false),
+    TextAt("annualized method used", f::kAnnualizedFlag, 1, Entry::kComputed),
     FOUR("annualized installment", f::kEnteredInstallment, true),
     FOUR("estimated tax paid", f::kPaidByDueDate, false),
     FOUR("tax withheld", f::kWithheldShare, false),

@@ -9,16 +9,16 @@ namespace {
 using namespace credit_fields;
 
 constexpr FieldDecl k2441Fields[] = {
-    Text("provider 1 name", 10, 18),
-    Text("provider 1 address", 30, 30),
-    Text("provider 1 number", 90, 11),
+    TextAt("provider 1 name", 10, 18),
+    TextAt("provider 1 address", 30, 30),
+    TextAt("provider 1 number", 90, 11),
     Entered("provider 1 amount", 10),
-    Text("provider 1 city", 60, 30),
-    Text("provider 2 name", 102, 18),
-    Text("provider 2 address", 122, 30),
-    Text("provider 2 number", 182, 11),
+    TextAt("provider 1 city", 60, 30),
+    TextAt("provider 2 name", 102, 18),
+    TextAt("provider 2 address", 122, 30),
+    TextAt("provider 2 number", 182, 11),
     Entered("provider 2 amount", 11),
-    Text("provider 2 city", 152, 30),
+    TextAt("provider 2 city", 152, 30),
     Computed("line 2", 15),
     Entered("not 1995 expenses", 16),
     Computed("incurred in 1995", 17),
@@ -67,7 +67,7 @@ constexpr FieldDecl k2441DFields[] = {
 };
 
 constexpr FieldDecl k2441EFields[] = {
-    Text("business schedules", 5, 3, false),
+    TextAt("business schedules", 5, 3, Entry::kComputed),
     Computed("threshold", 20),
     Computed("worksheet line 1", 32),
     Computed("worksheet line 2", 33),

@@ -31,16 +31,13 @@ constexpr int32_t kMedicareRate = 145;         // 1.45%, in hundredths of a perc
 constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) {
   return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = enterable};
 }
-constexpr FieldDecl Text(const char* name, int pos, int length) {
-  return {.name = name, .kind = kKindText, .index = pos + 1, .length = length, .enterable = true};
-}
 
 constexpr FieldDecl k4137Fields[] = {
     {.name = "taxpayer or spouse", .kind = kKindText, .index = 1, .length = 1, .upper = true},
-    Text("person who received tips", 70, 25),
-    Text("employer", 100, 50),
-    Text("employer", 150, 50),
-    Text("employer", 200, 50),
+    TextAt("person who received tips", 70, 25),
+    TextAt("employer", 100, 50),
+    TextAt("employer", 150, 50),
+    TextAt("employer", 200, 50),
     Amount("line 1", kLine1, true),
     Amount("line 2", kLine2, true),
     Amount("line 3", kLine3),

@@ -10,11 +10,6 @@ namespace {
 
 constexpr FieldDecl kLetter = {.name = "form letter", .kind = kKindText, .index = 1, .length = 1,
                                .upper = true};
-// An entered text of `length` characters at text position `position`.
-constexpr FieldDecl Text(const char* name, int position, int length, bool upper = true) {
-  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
-          .enterable = true, .upper = upper};
-}
 constexpr FieldDecl Date(const char* name, int position) {
   return {.name = name, .kind = kKindDate, .index = position + 1, .length = 8, .enterable = true};
 }
@@ -25,14 +20,14 @@ constexpr FieldDecl YesNo(const char* name, int position) {
 
 constexpr FieldDecl k4562Fields[] = {
     kLetter,
-    Text("business or activity", 10, 70, false),
+    TextAt("business or activity", 10, 70),
     Computed("1 maximum", 70),
     Entered("2 total cost", 71),
     Computed("3 threshold", 72),
     Computed("4 reduction", 73),
     Computed("5 dollar limitation", 74),
-    Text("6 description 1", 80, 36, false), Entered("6 cost 1", 1), Entered("6 elected cost 1", 3),
-    Text("6 description 2", 120, 36, false), Entered("6 cost 2", 2), Entered("6 elected cost 2", 4),
+    TextAt("6 description 1", 80, 36), Entered("6 cost 1", 1), Entered("6 elected cost 1", 3),
+    TextAt("6 description 2", 120, 36), Entered("6 cost 2", 2), Entered("6 elected cost 2", 4),
     Computed("7 listed property", 75),
     Computed("8 total elected cost", 82),
     Computed("9 tentative deduction", 76),
@@ -65,11 +60,11 @@ constexpr PartIIDecls MakePartII() {
   for (int r = 0; r < 13; ++r) {
     const int base = 160 + 20 * r;
     const RowTexts t = kRowTexts[r];
-    if (t == kMonthYearFixed) p.d[i++] = Text("month and year", base + 13, 5);
+    if (t == kMonthYearFixed) p.d[i++] = TextAt("month and year", base + 13, 5, Entry::kTyped, Letters::kUpper);
     p.d[i++] = Entered("basis", kBasis[r]);
-    if (t == kPeriodConvMethod || t == kPeriodConv) p.d[i++] = Text("recovery period", base, 5);
-    if (t != kMonthYearFixed) p.d[i++] = Text("convention", base + 5, 3);
-    if (t == kPeriodConvMethod) p.d[i++] = Text("method", base + 8, 5);
+    if (t == kPeriodConvMethod || t == kPeriodConv) p.d[i++] = TextAt("recovery period", base, 5, Entry::kTyped, Letters::kUpper);
+    if (t != kMonthYearFixed) p.d[i++] = TextAt("convention", base + 5, 3, Entry::kTyped, Letters::kUpper);
+    if (t == kPeriodConvMethod) p.d[i++] = TextAt("method", base + 8, 5, Entry::kTyped, Letters::kUpper);
     p.d[i++] = Entered("deduction", kDeduction[r]);
   }
   return p;
@@ -98,13 +93,13 @@ constexpr ListedDecls MakeListed() {
   l.d[i++] = YesNo("22b written", 2);
   for (int r = 0; r < 6; ++r) {
     const int base = 10 + 40 * r;
-    l.d[i++] = Text("type of property", base, 10, false);
+    l.d[i++] = TextAt("type of property", base, 10);
     l.d[i++] = Date("date placed in service", base + 10);
-    l.d[i++] = Text("business use", base + 18, 4);
+    l.d[i++] = TextAt("business use", base + 18, 4, Entry::kTyped, Letters::kUpper);
     l.d[i++] = Entered("cost", r);
     l.d[i++] = Entered("basis", 10 + r);
-    l.d[i++] = Text("recovery period", base + 22, 4);
-    l.d[i++] = Text("method and convention", base + 26, 5);
+    l.d[i++] = TextAt("recovery period", base + 22, 4, Entry::kTyped, Letters::kUpper);
+    l.d[i++] = TextAt("method and convention", base + 26, 5, Entry::kTyped, Letters::kUpper);
     l.d[i++] = Entered("depreciation", 20 + r);
     if (r < 3) l.d[i++] = Entered("elected section 179 cost", 30 + r);
   }
@@ -137,10 +132,10 @@ constexpr VehicleDecls kVehicles = MakeVehicles();
 constexpr FieldDecl k4562FFields[] = {
     kLetter,
     YesNo("34", 19), YesNo("35", 20), YesNo("36", 21), YesNo("37", 22), YesNo("38", 23),
-    Text("39 description 1", 410, 19, false), Date("39 date 1", 429), Entered("39 amount 1", 45),
-    Text("39 code section 1", 437, 8), Text("39 period 1", 445, 6), Entered("39 amortization 1", 47),
-    Text("39 description 2", 452, 19, false), Date("39 date 2", 471), Entered("39 amount 2", 46),
-    Text("39 code section 2", 479, 8), Text("39 period 2", 487, 6), Entered("39 amortization 2", 48),
+    TextAt("39 description 1", 410, 19), Date("39 date 1", 429), Entered("39 amount 1", 45),
+    TextAt("39 code section 1", 437, 8, Entry::kTyped, Letters::kUpper), TextAt("39 period 1", 445, 6, Entry::kTyped, Letters::kUpper), Entered("39 amortization 1", 47),
+    TextAt("39 description 2", 452, 19), Date("39 date 2", 471), Entered("39 amount 2", 46),
+    TextAt("39 code section 2", 479, 8, Entry::kTyped, Letters::kUpper), TextAt("39 period 2", 487, 6, Entry::kTyped, Letters::kUpper), Entered("39 amortization 2", 48),
     Entered("40 before 1995", 49),
     Computed("41 total", 50),
 };

@@ -10,8 +10,8 @@ using namespace credit_fields;
 constexpr int kParentStatusCheck = 1;
 
 constexpr FieldDecl k8615Fields[] = {
-    Text("parent's name", 20, 55),
-    Text("parent's number", 80, 11),
+    TextAt("parent's name", 20, 55),
+    TextAt("parent's number", 80, 11),
     Whole("parent's filing status", 0, 2, true, kParentStatusCheck),
     Computed("total income", 10),
     Computed("wages", 11),
@@ -49,7 +49,7 @@ constexpr FieldDecl k8615CFields[] = {
     Computed("line 15", 61),
     Computed("line 16", 65),
     Computed("line 17", 66),
-    Text("line 17 worksheet", 0, 1, false),
+    TextAt("line 17 worksheet", 0, 1, Entry::kComputed),
     Computed("line 18", 69),
 };
 

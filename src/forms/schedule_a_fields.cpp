@@ -9,17 +9,12 @@
 
 namespace {
 
-// A text of `length` characters that starts at text position `position`.
-constexpr FieldDecl Text(const char* name, int position, int length) {
-  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
-          .enterable = true};
-}
 
 constexpr FieldDecl kAmFields[] = {
-    Text("line 1 description 1", 20, 30), Entered("line 1 amount 1", 1),
-    Text("line 1 description 2", 50, 30), Entered("line 1 amount 2", 2),
-    Text("line 1 description 3", 80, 30), Entered("line 1 amount 3", 3),
-    Text("line 1 description 4", 110, 30), Entered("line 1 amount 4", 4),
+    TextAt("line 1 description 1", 20, 30), Entered("line 1 amount 1", 1),
+    TextAt("line 1 description 2", 50, 30), Entered("line 1 amount 2", 2),
+    TextAt("line 1 description 3", 80, 30), Entered("line 1 amount 3", 3),
+    TextAt("line 1 description 4", 110, 30), Entered("line 1 amount 4", 4),
     Computed("line 1", 5),
     Computed("line 2 AGI", 0),
     Computed("line 3", 6),
@@ -32,7 +27,7 @@ constexpr FieldDecl kAtFields[] = {
     Computed("line 5", 8),
     Entered("line 6", 9),
     Entered("line 7", 62),
-    Text("line 8 description", 140, 28),
+    TextAt("line 8 description", 140, 28),
     Entered("line 8", 10),
     Computed("line 9", 11),
 };
@@ -40,9 +35,9 @@ constexpr FieldDecl kAtFields[] = {
 constexpr FieldDecl kAiFields[] = {
     Entered("line 10", 14),
     Entered("line 11", 15),
-    Text("line 11 name", 510, 35),
-    Text("line 11 address", 170, 35),
-    Text("line 11 city", 205, 35),
+    TextAt("line 11 name", 510, 35),
+    TextAt("line 11 address", 170, 35),
+    TextAt("line 11 city", 205, 35),
     Entered("line 12", 16),
     Entered("line 13", 17),
     Computed("line 14", 20),
@@ -60,7 +55,7 @@ constexpr AcDecls MakeAcFields() {
                 .check = 1, .enterable = true};
     a.d[i++] = {.name = "gift limit", .kind = kKindWholeAmount, .index = 76 + r, .length = 2,
                 .check = 2, .enterable = true};
-    a.d[i++] = Text("gift description", 240 + 20 * r, 20);
+    a.d[i++] = TextAt("gift description", 240 + 20 * r, 20);
     a.d[i++] = Entered("gift amount", 82 + r);
     a.d[i++] = Computed("gift allowed", 88 + r);
   }
@@ -77,19 +72,19 @@ constexpr AcDecls kAcFields = MakeAcFields();
 
 constexpr FieldDecl kAoFields[] = {
     Computed("line 20 Form 2106", 51),
-    Text("line 20 description 1", 360, 30), Entered("line 20 amount 1", 52),
-    Text("line 20 description 2", 390, 30), Entered("line 20 amount 2", 53),
+    TextAt("line 20 description 1", 360, 30), Entered("line 20 amount 1", 52),
+    TextAt("line 20 description 2", 390, 30), Entered("line 20 amount 2", 53),
     Computed("line 20", 33),
     Entered("line 21", 37),
-    Text("line 22 description 1", 420, 30), Entered("line 22 amount 1", 54),
-    Text("line 22 description 2", 450, 30), Entered("line 22 amount 2", 55),
+    TextAt("line 22 description 1", 420, 30), Entered("line 22 amount 1", 54),
+    TextAt("line 22 description 2", 450, 30), Entered("line 22 amount 2", 55),
     Computed("line 22", 34),
     Computed("line 23", 39),
     Computed("line 24 AGI", 0),
     Computed("line 25", 40),
     Computed("line 26", 41),
     Computed("line 27 impairment-related", 42),
-    Text("line 27 description", 480, 30), Entered("line 27 other", 43),
+    TextAt("line 27 description", 480, 30), Entered("line 27 other", 43),
     Entered("line 27 gambling losses", 44),
     Computed("line 27", 47),
 };

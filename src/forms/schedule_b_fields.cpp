@@ -7,11 +7,6 @@
 
 namespace {
 
-// A text of `length` characters that starts at text position `position`.
-constexpr FieldDecl Text(const char* name, int position, int length) {
-  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
-          .enterable = true};
-}
 
 struct BiDecls {
   FieldDecl d[11 * 3 + 5];
@@ -20,7 +15,7 @@ constexpr BiDecls MakeBiFields() {
   BiDecls b{};
   int i = 0;
   for (int k = 0; k < 11; ++k) {
-    b.d[i++] = Text("interest payer", 45 + 35 * k, 35);
+    b.d[i++] = TextAt("interest payer", 45 + 35 * k, 35);
     b.d[i++] = Entered("interest", 2 + k);
     b.d[i++] = Entered("tax-exempt interest", 22 + k);
   }
@@ -40,7 +35,7 @@ constexpr BdDecls MakeBdFields() {
   BdDecls b{};
   int i = 0;
   for (int k = 0; k < 13; ++k) {
-    b.d[i++] = Text("dividend payer", 10 + 35 * k, 35);
+    b.d[i++] = TextAt("dividend payer", 10 + 35 * k, 35);
     b.d[i++] = Entered("gross dividends", 1 + k);
     b.d[i++] = Entered("nontaxable dividends", 31 + k);
   }

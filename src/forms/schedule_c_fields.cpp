@@ -9,34 +9,29 @@ namespace {
 
 namespace c = record_c010;
 
-// A text of `length` characters that starts at text position `position`.
-constexpr FieldDecl Text(const char* name, int position, int length, bool enterable = true) {
-  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
-          .enterable = enterable, .upper = false};
-}
 constexpr FieldDecl Letter(const char* name, int kind, int position) {
   return {.name = name, .kind = kind, .index = position + 1, .length = 1, .enterable = true};
 }
 // Field 1 of every page: the instance letter, which the instance prompt edits.
 constexpr FieldDecl kInstance = {.name = "form letter", .kind = kKindText, .index = 1,
                                  .length = 1, .upper = true};
-constexpr FieldDecl kBusinessNameShown = Text("business name", c::kBusinessName, c::kBusinessNameLength, false);
+constexpr FieldDecl kBusinessNameShown = TextAt("business name", c::kBusinessName, c::kBusinessNameLength, Entry::kComputed);
 
 constexpr FieldDecl kCnFields[] = {
     kInstance,
     Letter("proprietor T or S", kKindTaxpayerSpouse, c::kOwner),
-    Text("A principal business", c::kAPrincipalBusiness, c::kAPrincipalBusinessLength),
-    Text("B business code", c::kBBusinessCode, c::kBBusinessCodeLength),
-    Text("C business name", c::kBusinessName, c::kBusinessNameLength),
-    Text("D employer ID number", c::kDEmployerId, c::kDEmployerIdLength),
-    Text("E business address", c::kEBusinessAddress, c::kEBusinessAddressLength),
-    Text("E city, state, ZIP", c::kECityStateZip, c::kECityStateZipLength),
+    TextAt("A principal business", c::kAPrincipalBusiness, c::kAPrincipalBusinessLength),
+    TextAt("B business code", c::kBBusinessCode, c::kBBusinessCodeLength),
+    TextAt("C business name", c::kBusinessName, c::kBusinessNameLength),
+    TextAt("D employer ID number", c::kDEmployerId, c::kDEmployerIdLength),
+    TextAt("E business address", c::kEBusinessAddress, c::kEBusinessAddressLength),
+    TextAt("E city, state, ZIP", c::kECityStateZip, c::kECityStateZipLength),
     Letter("F cash", kKindCheck, c::kFCash),
     Letter("F accrual", kKindCheck, c::kFAccrual),
-    Text("F other method", c::kFOtherMethod, c::kFOtherMethodLength),
+    TextAt("F other method", c::kFOtherMethod, c::kFOtherMethodLength),
     Letter("G cost", kKindCheck, c::kGCost),
     Letter("G lower of cost or market", kKindCheck, c::kGLowerOfCostOrMarket),
-    Text("G other", c::kGOtherMethod, c::kGOtherMethodLength),
+    TextAt("G other", c::kGOtherMethod, c::kGOtherMethodLength),
     Letter("H change in inventory", kKindYesNo, c::kHInventoryChange),
     Letter("I materially participate", kKindYesNo, c::kIMateriallyParticipate),
     Letter("J started or acquired", kKindCheck, c::kJStartedAcquired),
@@ -122,8 +117,7 @@ constexpr CoDecls MakeCoFields() {
   int i = 0;
   c.d[i++] = kInstance;
   for (int k = 0; k < 10; ++k) {
-    c.d[i++] = Text("other expense description", c::kPart5OtherDescription1 + 40 * k,
-                    c::kPart5OtherDescription1Length);
+    c.d[i++] = TextAt("other expense description", c::kPart5OtherDescription1 + 40 * k, c::kPart5OtherDescription1Length);
     c.d[i++] = Entered("other expense", c::kPart5OtherExpense1 + k);
   }
   c.d[i++] = Computed("line 46", c::kLine27OtherExpenses);

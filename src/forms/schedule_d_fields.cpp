@@ -10,10 +10,6 @@ namespace {
 
 namespace d = sched_d;
 
-constexpr FieldDecl Text(const char* name, int position, int length) {
-  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
-          .enterable = true};
-}
 // Dates of a sale: a date, or a word such as VARIOUS.
 constexpr FieldDecl Date(const char* name, int position) {
   return {.name = name, .kind = kKindDateOrText, .index = position + 1, .length = d::kDateLength,
@@ -28,7 +24,7 @@ struct Decls {
 constexpr int kRowFields = 7;
 constexpr void SaleRow(FieldDecl* out, int description, int acquired, int sold, int price,
                        int cost, int loss, int gain) {
-  out[0] = Text("description", description, d::kDescriptionLength);
+  out[0] = TextAt("description", description, d::kDescriptionLength);
   out[1] = Date("date acquired", acquired);
   out[2] = Date("date sold", sold);
   out[3] = Entered("sales price", price);

@@ -10,10 +10,6 @@ namespace {
 
 namespace e = sched_e;
 
-constexpr FieldDecl Text(const char* name, int position, int length, bool upper = false) {
-  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
-          .enterable = true, .upper = upper};
-}
 constexpr FieldDecl Box(const char* name, int position) {
   return {.name = name, .kind = kKindCheck, .index = position + 1, .length = 1,
           .enterable = true};
@@ -32,9 +28,8 @@ struct Decls {
 
 constexpr FieldDecl kErFields[] = {
     {.name = "property letter", .kind = kKindText, .index = 1, .length = 1, .upper = true},
-    Text("line 1 kind and location", e::kKindLocation, e::kKindLocationLength),
-    Text("line 1 second line", e::kKindLocation + e::kKindLocationLength,
-         e::kKindLocationLength),
+    TextAt("line 1 kind and location", e::kKindLocation, e::kKindLocationLength),
+    TextAt("line 1 second line", e::kKindLocation + e::kKindLocationLength, e::kKindLocationLength),
     {.name = "line 2 personal use", .kind = kKindYesNo, .index = e::kPersonalUse + 1,
      .length = 1, .enterable = true},
     Entered("line 3 rents", e::kRents), Shared(0), Entered("line 18 amount 1", 16),
@@ -65,11 +60,11 @@ constexpr Decls<e::kPartnershipRows * 11 + 8> Partnerships() {
   int i = 0;
   for (int r = 0; r < e::kPartnershipRows; ++r) {
     int t = e::kPartnershipStride * r;
-    a.d[i++] = Text("name", e::kPartnershipName + t, 32);
+    a.d[i++] = TextAt("name", e::kPartnershipName + t, 32);
     a.d[i++] = {.name = "P or S", .kind = kKindText, .index = e::kPartnershipKind + 4 * r + 1,
                 .length = 1, .check = 1, .enterable = true, .upper = true};
     a.d[i++] = Box("foreign partnership", e::kForeignBox + 4 * r);
-    a.d[i++] = Text("employer identification number", e::kPartnershipEin + t, 11, true);
+    a.d[i++] = TextAt("employer identification number", e::kPartnershipEin + t, 11, Entry::kTyped, Letters::kUpper);
     a.d[i++] = Box("all at risk", e::kAllAtRisk + 4 * r);
     a.d[i++] = Box("some not at risk", e::kSomeNotAtRisk + 4 * r);
     for (int c = 0; c < e::kPartnershipColumns; ++c) a.d[i++] = Entered("amount", 1 + 6 * c + r);
@@ -91,8 +86,8 @@ constexpr Decls<e::kEstateRows * 6 + 7> Estates() {
   int i = 0;
   for (int r = 0; r < e::kEstateRows; ++r) {
     int t = e::kEstateStride * r;
-    a.d[i++] = Text("name", e::kEstateName + t, 50);
-    a.d[i++] = Text("employer identification number", e::kEstateEin + t, 11, true);
+    a.d[i++] = TextAt("name", e::kEstateName + t, 50);
+    a.d[i++] = TextAt("employer identification number", e::kEstateEin + t, 11, Entry::kTyped, Letters::kUpper);
     for (int c = 0; c < e::kEstateColumns; ++c) a.d[i++] = Entered("amount", 1 + 6 * c + r);
   }
   a.d[i++] = Computed("line 33a (d)", 12);
@@ -107,8 +102,8 @@ constexpr Decls<e::kEstateRows * 6 + 7> Estates() {
 constexpr auto kEeFields = Estates();
 
 constexpr FieldDecl kEsFields[] = {
-    Text("REMIC name", e::kRemicName, 15),
-    Text("REMIC employer identification number", e::kRemicEin, 11, true),
+    TextAt("REMIC name", e::kRemicName, 15),
+    TextAt("REMIC employer identification number", e::kRemicEin, 11, Entry::kTyped, Letters::kUpper),
     Entered("excess inclusion", e::kExcessInclusion),
     Entered("taxable income or net loss", e::kRemicTaxableIncome),
     Entered("income from Schedules Q", e::kRemicIncome),

@@ -9,10 +9,6 @@ namespace {
 
 namespace f = record_f010;
 
-constexpr FieldDecl Text(const char* name, int position, int length) {
-  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
-          .enterable = true};
-}
 constexpr FieldDecl Letter(const char* name, int kind, int position) {
   return {.name = name, .kind = kind, .index = position + 1, .length = 1, .enterable = true};
 }
@@ -22,12 +18,12 @@ constexpr FieldDecl kInstance = {.name = "form letter", .kind = kKindText, .inde
 constexpr FieldDecl kFnFields[] = {
     kInstance,
     Letter("farmer T or S", kKindTaxpayerSpouse, f::kOwner),
-    Text("name of farm", f::kFarmName, f::kFarmNameLength),
-    Text("A principal product", f::kAPrincipalProduct, f::kAPrincipalProductLength),
-    Text("B activity code", f::kBActivityCode, f::kBActivityCodeLength),
+    TextAt("name of farm", f::kFarmName, f::kFarmNameLength),
+    TextAt("A principal product", f::kAPrincipalProduct, f::kAPrincipalProductLength),
+    TextAt("B activity code", f::kBActivityCode, f::kBActivityCodeLength),
     Letter("C cash method", kKindYesNo, f::kCCash),
     Letter("C accrual method", kKindYesNo, f::kCAccrual),
-    Text("D employer ID number", f::kDEmployerId, f::kDEmployerIdLength),
+    TextAt("D employer ID number", f::kDEmployerId, f::kDEmployerIdLength),
     Letter("E materially participate", kKindYesNo, f::kEMateriallyParticipate),
 };
 
@@ -75,8 +71,7 @@ constexpr FeDecls MakeFeFields() {
                             f::kLine34dOtherExpense, f::kLine34eOtherExpense, f::kLine34fOtherExpense};
   for (int k = 0; k < 6; ++k) {
     if (k < 2) f.d[i++] = Entered(k == 0 ? "line 23a" : "line 23b", f::kLine23aMortgageInterest + k);
-    f.d[i++] = Text("other expense description", f::kLine34aDescription + 20 * k,
-                   f::kLine34aDescriptionLength);
+    f.d[i++] = TextAt("other expense description", f::kLine34aDescription + 20 * k, f::kLine34aDescriptionLength);
     f.d[i++] = Entered("other expense", kOther[k]);
   }
   f.d[i++] = Computed("line 35", f::kLine35TotalExpenses);

@@ -16,8 +16,8 @@ constexpr FieldDecl kRqFields[] = {
     YesNo("separate, lived apart", 4),
     Whole("box", 1, 1),
     YesNo("disability statement", 5),
-    Text("nature of disability", 10, 55),
-    Text("physician", 70, 20),
+    TextAt("nature of disability", 10, 55),
+    TextAt("physician", 70, 20),
 };
 
 constexpr FieldDecl kRcFields[] = {
@@ -41,7 +41,7 @@ constexpr FieldDecl kRcFields[] = {
 };
 
 constexpr FieldDecl kRwFields[] = {
-    Text("business schedules", 6, 3, false),
+    TextAt("business schedules", 6, 3, Entry::kComputed),
     Computed("worksheet line 1", 40),
     Computed("worksheet line 2", 41),
     Computed("worksheet line 3", 42),

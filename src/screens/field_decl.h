@@ -49,6 +49,19 @@ constexpr FieldDecl Computed(const char* name, int index) {
   return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
 }
 
+// Whether the user types a field or the handler fills it, and whether a
+// text is kept in capitals: the makers' parameters say it in words.
+enum class Entry : bool { kComputed = false, kTyped = true };
+enum class Letters : bool { kAsTyped = false, kUpper = true };
+
+// A text of `length` characters at text position `position` (from 0; the
+// declaration's index counts from 1).
+constexpr FieldDecl TextAt(const char* name, int position, int length, Entry entry = Entry::kTyped,
+                           Letters letters = Letters::kAsTyped) {
+  return {.name = name, .kind = kKindText, .index = position + 1, .length = length,
+          .enterable = entry == Entry::kTyped, .upper = letters == Letters::kUpper};
+}
+
 constexpr bool IsNumericKind(int kind) {
   return kind == kKindAmount || (kind >= kKindWholeAmount && kind <= kKindDecimalLast);
 }
