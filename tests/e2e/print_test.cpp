@@ -462,14 +462,14 @@ TEST(PrintFiles, ControlBreakStopsTheRunAndLeavesAWholeFile) {
 
 TEST(PrintFiles, AFullDiskStopsTheRunWithAMessage) {
   e2e::Result r =
-      e2e::Run(kTaxpayer + W2("4000") + kCalculate + "<A-p>fo/dev/full<Enter>y<dump><esc><A-p>fs<dump>");
-  ASSERT_GE(r.screens.size(), 2u);
+      e2e::Run(kTaxpayer + W2("4000") + kCalculate + "<A-p>fo/dev/full<Enter>y<dump><esc><A-p>fs<dump><esc><dump>");
+  ASSERT_GE(r.screens.size(), 3u);
   EXPECT_TRUE(r.screens[0].Contains("PRINTING STOPPED: CAN'T WRITE: NO SPACE LEFT ON DEVICE"))
       << r.screens[0].Row(11);
   EXPECT_FALSE(r.screens[0].Contains("CONTROL-BREAK"));
   // The next run starts afresh.
   EXPECT_TRUE(r.screens[1].Contains("PGDN=screen"));
-  EXPECT_FALSE(r.screens[1].Contains("STOPPED"));
+  EXPECT_FALSE(r.screens[2].Contains("STOPPED")) << r.screens[2].Row(11);
 }
 
 TEST(ScreenPrinting, ThePagerShowsAScreenfulAndTakesItsKeys) {
