@@ -233,6 +233,13 @@ TEST(PrintRun, F4PrintsTheFormOfTheScreen) {
   EXPECT_NE(pages[0].text.find("30,000"), std::string::npos);
   ASSERT_FALSE(r.screens.empty());
   EXPECT_TRUE(r.Last().Contains("Wage and Tax Statement")) << "back on the W-2 screen";
+  EXPECT_TRUE(r.Last().Contains("30,000.00")) << "with its record read again";
+  // The menu's Current Form Only does the same from the W-2 screen.
+  std::string menuDir = e2e::MakeDataDir();
+  e2e::Result m = e2e::Run(kTaxpayer + W2("4000") + kCalculate + "<A-w>w<A-p>coW2.PRN<Enter><dump>", {}, menuDir);
+  EXPECT_EQ(Names(Pages(Read(fs::path(menuDir) / "W2.PRN"), {"W2STMT", "F1040T1"})), "W2STMT");
+  ASSERT_FALSE(m.screens.empty());
+  EXPECT_TRUE(m.Last().Contains("30,000.00")) << m.Last().Row(10);
 }
 
 TEST(PrintRun, AScreenWhoseFormPrintsNothingSaysSo) {
