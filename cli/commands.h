@@ -10,3 +10,4 @@ int ExportCommand(const Arguments& args);
 int ImportCommand(const Arguments& args);
 int CalcCommand(const Arguments& args);
 int CheckCommand(const Arguments& args);
+int PrintCommand(const Arguments& args);

@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
   if (command == "import") return ImportCommand(args);
   if (command == "calc") return CalcCommand(args);
   if (command == "check") return CheckCommand(args);
+  if (command == "print") return PrintCommand(args);
   return UsageError("unknown command \"" + command + "\"");
 }

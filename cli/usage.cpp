@@ -17,6 +17,8 @@ const char kProgram[] =
     "  import FILE NAME     read JSON (\"-\" for standard input) into NAME.T95\n"
     "  calc NAME [--json]   run the complete calculation and print the results\n"
     "  check NAME           check every block of the file, changing nothing\n"
+    "  print NAME --text FILE | --pcl FILE | --pdf FILE | --png DIR\n"
+    "                       print the full return into a file\n"
     "\n"
     "\"qf95 COMMAND --help\" describes one command.\n"
     "Exit status: 0 done, 1 damaged file or failed check, 2 wrong arguments or\n"
@@ -64,6 +66,19 @@ const char kCheck[] =
     "that nothing reaches. The file is never changed. Exit status 0 when the\n"
     "file is sound, 1 otherwise.\n";
 
+const char kPrint[] =
+    "Usage: qf95 print NAME --text FILE | --pcl FILE | --pdf FILE | --png DIR\n"
+    "\n"
+    "Prints the full return NAME.T95 as qfil95's \"Full Tax Return\" does, into\n"
+    "a file instead of onto a printer; the calculation must be current.\n"
+    "  --text  the printout of a printer without control codes, every form\n"
+    "          as full text\n"
+    "  --pcl   the printout of an HP LaserJet: the graphic Form 1040 and the\n"
+    "          other forms as text fitted to the sheet\n"
+    "  --pdf   Letter pages: the graphic Form 1040 in vector text and rules,\n"
+    "          every other form as its full-text printout\n"
+    "  --png   the pages of --pdf as pictures DIR/page01.png, page02.png, ...\n";
+
 }  // namespace
 
 const char* ProgramUsage() { return kProgram; }
@@ -73,6 +88,7 @@ const char* CommandUsage(const std::string& command) {
   if (command == "import") return kImport;
   if (command == "calc") return kCalc;
   if (command == "check") return kCheck;
+  if (command == "print") return kPrint;
   return "";
 }
 

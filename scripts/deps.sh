@@ -7,7 +7,7 @@ set -euo pipefail
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
                    libbenchmark-dev nlohmann-json3-dev libfreetype-dev fonts-dejavu-core tmux
-                   clang libclang-rt-14-dev python3 cups cups-client) ;;
+                   clang libclang-rt-14-dev python3 cups cups-client libcairo2-dev poppler-utils) ;;
   setup) packages=(g++-mingw-w64-x86-64 wine wine64 xvfb xdotool mscompress imagemagick python3) ;;
   *) echo "usage: deps.sh build|setup" >&2; exit 2 ;;
 esac

@@ -8,12 +8,16 @@
 
 #include "print/graphic_pages.h"
 #include "print/graphic_pk.h"
+#include "print/graphic_sink.h"
 #include "print/graphic_state.h"
 #include "print/print_state.h"
 
 GraphicRunState g_graphic;
 
 namespace {
+
+const GraphicSink* g_sink = nullptr;   // set for the next run
+const GraphicSink* g_runSink = nullptr;  // the open run's
 
 constexpr int32_t kFirstSlot = 1728, kSlotStep = 600;
 constexpr int32_t kDataLeft = 1800, kDataColumn = 360;
@@ -27,7 +31,9 @@ void DrawCharacter(int ch, int font) {
   const uint8_t* stored = g_graphic.fonts[font].glyphs[ch];
   if (!stored) return;
   GlyphInfo glyph = ReadGlyph(stored);
-  if (g_graphic.kind == kGraphicsLaserJet) {
+  if (g_runSink) {
+    g_runSink->character(font, ch, g_graphic.x, g_graphic.y);
+  } else if (g_graphic.kind == kGraphicsLaserJet) {
     LaserMoveCursor();
     LaserDrawGlyph(ch, font, glyph);
   } else {
@@ -45,6 +51,10 @@ void DrawCharacter(int ch, int font) {
 }
 
 void DrawRule(int32_t h, int32_t w) {
+  if (g_runSink) {
+    g_runSink->rule(g_graphic.x, g_graphic.y, w, h);
+    return;
+  }
   if (g_graphic.kind == kGraphicsLaserJet) {
     LaserRule(h, w);
     return;
@@ -76,10 +86,14 @@ void DrawDataLine(const char* line) {
 }
 
 void EndPage() {
+  g_graphic.pageFinished = true;
+  if (g_runSink) {
+    g_runSink->endPage();
+    return;
+  }
   if (g_graphic.kind != kGraphicsLaserJet) RasterPrintAll();
   if (g_graphic.kind == kGraphicsDeskJet) SendText("\033*rB");
   SendText("\r\f");
-  g_graphic.pageFinished = true;
 }
 
 // A vertical move to `target` by a command of `length` bytes. True when
@@ -127,13 +141,18 @@ void SendFormat(const char* format, ...) {
 
 bool GraphicOutputReady() { return true; }
 
+void SetGraphicSink(const GraphicSink* sink) { g_sink = sink; }
+
 bool BeginGraphicRun(GraphicsKind kind) {
   if (kind > kGraphicsEpson24Pin) return false;
   g_graphic = GraphicRunState{};
+  g_runSink = g_sink;
+  if (g_runSink) kind = kGraphicsLaserJet;  // its fonts' escapements; nothing is sent
   g_graphic.kind = kind;
   g_graphic.device = kGraphicDevices[kind];
   g_graphic.fonts = kGraphicFontSets[g_graphic.device.fontSet];
   g_graphic.lastFont = -1;
+  if (g_runSink) return true;
   if (kind != kGraphicsLaserJet && !RasterAllocate()) return false;
   switch (kind) {
     case kGraphicsLaserJet:
@@ -158,7 +177,8 @@ void BeginGraphicPage(int page) {
   g_graphic.firstRow = kRasterFirstDot;
   g_graphic.lastRow = 0;
   g_graphic.pendingFeed = 0;
-  if (g_graphic.kind <= kGraphicsDeskJet) SendText("\033*p1x1Y\033*r1A");
+  if (g_runSink) g_runSink->beginPage(page);
+  else if (g_graphic.kind <= kGraphicsDeskJet) SendText("\033*p1x1Y\033*r1A");
   g_graphic.slot = kFirstSlot;
   g_graphic.textFinished = g_graphic.pageFinished = false;
   g_graphic.resuming = false;
@@ -220,11 +240,16 @@ void EndGraphicPage() {
 
 void AbortGraphicPage() {
   // Back to the printer's primary font.
-  if (g_graphic.kind == kGraphicsLaserJet) SendText("\033(3@\x0f");
+  if (g_graphic.kind == kGraphicsLaserJet && !g_runSink) SendText("\033(3@\x0f");
   g_graphic.lastFont = -1;
 }
 
 void EndGraphicRun() {
+  if (g_runSink) {
+    g_runSink = nullptr;
+    g_graphic.image = nullptr;
+    return;
+  }
   if (g_graphic.kind <= kGraphicsDeskJet) SendText("\033E");
   if (g_graphic.kind != kGraphicsLaserJet) RasterFree();
   g_graphic.image = nullptr;

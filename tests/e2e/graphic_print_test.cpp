@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "e2e/harness.h"
 #include "print/graphic_reader.h"
@@ -100,6 +101,63 @@ TEST(GraphicPrint, EpsonIrsForm1040AsksToMountEachPageAndPrintsOnlyData) {
   for (const char* literal : {"Wages", "Form 1040", "Adjusted gross income", "Single"})
     EXPECT_EQ(printed.find(literal), std::string::npos) << literal;
   EXPECT_EQ(printed.find("\033L"), std::string::npos) << "no bit image";
+}
+
+// Runs `command` in `dir`; its exit status.
+int Shell(const std::string& dir, const std::string& command) {
+  return std::system(("cd '" + dir + "' && " + command + " >/dev/null 2>&1").c_str());
+}
+
+// The lines of `text` that hold `first` and then `second` further right.
+bool OnOneLine(const std::string& text, const std::string& first, const std::string& second) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    size_t a = line.find(first);
+    if (a != std::string::npos && line.find(second, a + first.size()) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// qf95 print: the same return as a PDF (its text read back with
+// pdftotext), as page pictures, as PCL and as plain text.
+TEST(GraphicPrint, Qf95PrintsTheReturnAsPdfPngPclAndText) {
+  std::string qf95 = std::string(QFIL_BINARY_DIR) + "/qf95";
+  if (!fs::exists(qf95)) GTEST_SKIP() << "qf95 is not built";
+  std::string dir = e2e::MakeDataDir();
+  e2e::Run(kTaxpayer + kW2 + kCalculate, {}, dir);
+  ASSERT_EQ(Shell(dir, qf95 + " print SMITH --pdf out.pdf"), 0);
+  ASSERT_EQ(Shell(dir, "pdftotext -layout out.pdf out.txt"), 0);
+  std::string pdf = Read(fs::path(dir) / "out.txt");
+  EXPECT_TRUE(OnOneLine(pdf, "Wages, salaries, tips", "30,000")) << pdf.substr(0, 3000);
+  EXPECT_TRUE(OnOneLine(pdf, "John", "Smith"));
+  EXPECT_TRUE(OnOneLine(pdf, "Federal income tax withheld", "4,000"));
+  // Wages 30,000 less the standard deduction 3,900 (single) and one
+  // exemption of 2,500; the tax on 23,600 from the 1995 Tax Table (single,
+  // 23,600-23,650) is 3,580.
+  EXPECT_TRUE(OnOneLine(pdf, "Taxable income. Subtract line 36", "23,600"));
+  EXPECT_TRUE(OnOneLine(pdf, "Add lines 46 through 53", "3,580"));
+  EXPECT_NE(pdf.find("U.S. Individual Income Tax Return"), std::string::npos);
+  EXPECT_NE(pdf.find("W-2"), std::string::npos) << "the W-2 statements as text";
+  EXPECT_GE(std::count(pdf.begin(), pdf.end(), '\f'), 3);
+
+  ASSERT_EQ(Shell(dir, qf95 + " print SMITH --png pages"), 0);
+  EXPECT_TRUE(fs::exists(fs::path(dir) / "pages" / "page01.png"));
+  EXPECT_TRUE(fs::exists(fs::path(dir) / "pages" / "page03.png"));
+
+  ASSERT_EQ(Shell(dir, qf95 + " print SMITH --pcl out.pcl"), 0);
+  std::string pcl = Read(fs::path(dir) / "out.pcl");
+  EXPECT_NE(pcl.find("\033*c0d4F"), std::string::npos);
+  ASSERT_EQ(Shell(dir, qf95 + " print SMITH --text out.txt"), 0);
+  std::string text = Read(fs::path(dir) / "out.txt");
+  EXPECT_EQ(text.find('\033'), std::string::npos);
+  EXPECT_TRUE(OnOneLine(text, "Wages", "30,000"));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".PRN") left.push_back(e.path().string());
+  EXPECT_TRUE(left.empty()) << "no print file left behind";
+
+  EXPECT_EQ(Shell(dir, qf95 + " print SMITH"), 2 << 8);
+  EXPECT_EQ(Shell(dir, qf95 + " print NOBODY --pdf x.pdf"), 2 << 8);
 }
 
 }  // namespace
