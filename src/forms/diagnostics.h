@@ -1,4 +1,4 @@
-// Diagnostics of the complete calculation: codes 1 to 27 (their messages in
+// Diagnostics of the complete calculation: codes 1 to 28 (their messages in
 // forms/messages.h), and the list that RaiseDiagnostic fills while the
 // calculation collects. Outside the complete calculation RaiseDiagnostic
 // does nothing, so forms may raise diagnostics from every computation.
@@ -35,6 +35,7 @@ enum DiagnosticCode : uint8_t {
   kDiagContributionsLimited = 25,
   kDiagMustAnswerScheduleB3 = 26,
   kDiagNeither6aNor33b = 27,
+  kDiag2210PaymentsNotLine56 = 28,  // the dated payments add up to another sum
 };
 
 constexpr int kDiagnosticCodeCount = kMessageCount;

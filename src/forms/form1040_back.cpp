@@ -144,6 +144,7 @@ void Payments() {
   Summary(s::kFederalWithheld) = F(b::kWithheld);
   F(b::kEstimatedPayments) = Add({F(b::kEstimated1995), F(b::kAppliedFrom1994)});
   Summary(s::kEstimatedPayments) = F(b::kEstimated1995);
+  Summary(s::kAppliedFrom1994) = F(b::kAppliedFrom1994);
   F(b::kEic) = S(s::kEarnedIncomeCredit);
   F(b::kNontaxableEarned) = S(s::kNontaxableEarnedIncome);
   for (int k = 0; k < shared_text::kNontaxableEarnedTypeLength; ++k)

@@ -40,7 +40,8 @@ constexpr int32_t kHighIncomeRate = 1100;  // 110%
 constexpr int32_t kRequiredRate = 900;     // 90% of this year's tax
 // Below this much tax after withholding there is no penalty.
 constexpr int32_t kMinimumUnderpayment = 500;
-// The amount applied from the return counts as paid on the first due date.
+// The 1994 overpayment applied to 1995 counts as paid on the first due date;
+// the 1995 estimated tax payments count only as dated on the form.
 constexpr const char* kAppliedDate = "04/15/95";
 constexpr char kAnnualizedUsed = 'Y';
 
@@ -283,7 +284,10 @@ void Compute() {
     if (F(f::kWithholding) < F(f::kRequiredAnnual)) {
       Installments();
       SetTextAt(f::kPaymentDate, kAppliedDate, f::kDateLength);
-      F(f::kAppliedPayment) = S(summary::kEstimatedPayments);
+      F(f::kAppliedPayment) = S(summary::kAppliedFrom1994);
+      if (ExistsOrChanged() &&
+          SumFields(f::kFirstEstimatedPayment, f::kLastEstimatedPayment) != S(summary::kEstimatedPayments))
+        RaiseDiagnostic(kDiag2210PaymentsNotLine56);
       PaymentsByDueDate(days);
       SectionA(withheld);
       BalanceDue(days);

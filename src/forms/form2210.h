@@ -57,11 +57,14 @@ constexpr int kPenaltyTotal = 90;
 constexpr int kPenalty = 91;
 constexpr int kAdjustment = 109;         // entered, kept as 0 or negative
 
-// Payments (screen 2210D): A100 from the return as of 04/15/95, A101..A107
-// entered, A108 the balance due; the date of A(100 + i) is the text at
-// kPaymentDate + 8 * i.
+// Payments (screen 2210D): A100 the 1994 overpayment applied (from Form 1040
+// line 56) as of 04/15/95, A101..A107 the 1995 estimated tax payments
+// entered with their dates, A108 the balance due; the date of A(100 + i) is
+// the text at kPaymentDate + 8 * i.
 constexpr int kAppliedPayment = 100;
 constexpr int kFirstPayment = 100;
+constexpr int kFirstEstimatedPayment = 101;
+constexpr int kLastEstimatedPayment = 107;
 constexpr int kLastPayment = 108;
 constexpr int kBalanceDue = 108;
 constexpr int kPaymentDate = 20;

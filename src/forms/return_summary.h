@@ -146,6 +146,7 @@ constexpr int kUnreportedTips = 158;           // T/S
 constexpr int kTipsSubjectToSocSec = 160;      // T/S
 constexpr int k4137SocSecTax = 162;            // T/S
 constexpr int k4137MedicareTax = 166;          // T/S
+constexpr int kAppliedFrom1994 = 168;          // line 56 part: 1994 overpayment applied
 constexpr int kRentalResultA = 244;            // ... Z at 269
 constexpr int kRentalResultZ = 269;
 

@@ -220,6 +220,7 @@ TEST_F(Form1040Test, CreditsOtherTaxesAndPayments) {
   EXPECT_EQ(Summary(s::kFederalWithheld), 1625);
   EXPECT_EQ(F(b::kEstimatedPayments), 500);
   EXPECT_EQ(Summary(s::kEstimatedPayments), 400);
+  EXPECT_EQ(Summary(s::kAppliedFrom1994), 100);  // for Form 2210, as of 04/15/95
   EXPECT_EQ(F(b::kOtherPayments), 7);
   EXPECT_EQ(Summary(s::kForm4136Credit), 4);
   EXPECT_EQ(F(b::kTotalPayments), 1625 + 500 + 90 + 200 + 33 + 7);

@@ -300,13 +300,14 @@ TEST_F(Form2210ColumnA, TheBalanceDueNeedsADateNotBeforeToday) {
 }
 
 // Four equal installments of 2,700 (required 10,800: 90% of 12,000), 4,000
-// withheld (1,000 a quarter), estimated payments of 1,000 from the return
-// (04/15/95), 1,700 on 06/15/95, 1,700 on 10/15/95 (late for (c)), 1,700
-// on 02/15/96 (after the last due date) and the balance of 1,900 on
-// 04/15/96.
+// withheld (1,000 a quarter), 1,000 of 1994 overpayment applied (04/15/95),
+// estimated payments of 1,700 on 06/15/95, 1,700 on 10/15/95 (late for
+// (c)), 1,700 on 02/15/96 (after the last due date) and the balance of
+// 1,900 on 04/15/96.
 TEST_F(Form2210Test, RegularMethodPaymentsOnAndAfterTheDueDates) {
   Taxes(12000, 4000, 11000);
-  Summary(summary::kEstimatedPayments) = 1000;
+  Summary(summary::kAppliedFrom1994) = 1000;
+  Summary(summary::kEstimatedPayments) = 5100;
   Summary(summary::kTotalPayments) = 10100;
   Pay(1, 1700, "06/15/95");
   Pay(2, 1700, "10/15/95");
@@ -373,6 +374,57 @@ TEST_F(Form2210Test, RegularMethodPaymentsOnAndAfterTheDueDates) {
     EXPECT_EQ(PenaltyDetailAt(i).column, details[i].column);
     EXPECT_EQ(PenaltyDetailAt(i).days, details[i].days);
     EXPECT_EQ(PenaltyDetailAt(i).amount, details[i].amount);
+  }
+}
+
+// Which payments count: the 1994 overpayment applied is paid on 04/15/95,
+// the 1995 estimated tax payments of Form 1040 line 56 only as dated on the
+// form. Single, tax 11,980 (wages 60,000), 4,000 withheld, 1994 tax 9,000:
+// required payment 9,000 (smaller of 90% of 11,980 = 10,782 and 9,000),
+// installments of 2,250, withholding 1,000 a quarter. Worked by hand by the
+// 1995 Form 2210 Part IV and the penalty worksheet of its instructions
+// (10% to 06/30/95, 9% to 04/15/96).
+TEST_F(Form2210Test, WhichPaymentsCount) {
+  struct Case {
+    const char* what;
+    int32_t line56Estimates, appliedFrom1994;
+    bool datedLate;
+    int32_t penalty;
+    bool differs;
+  };
+  const Case cases[] = {
+      // 1,500 on 05/15/95, 07/15/95, 10/15/95 and 02/15/96: underpayments
+      // 1,250, 1,000, 750, 500; (a) 1,250 x 30/365 x 10% = 10; (b) 1,000 x
+      // 15/365 x 10% = 4 and 1,000 x 15/365 x 9% = 4; (c) 750 x 30/365 x 9%
+      // = 6; (d) 500 x 31/366 x 9% = 4.
+      {"1995 estimates each a month late", 6000, 0, true, 28, false},
+      // 6,000 on 04/15/95 pays every installment in time.
+      {"1994 overpayment applied", 0, 6000, false, 0, false},
+      // Nothing dated: only the withholding counts. Underpayments 1,250,
+      // 2,250, 2,250, 2,250: (a) 17 + 5 + 5, (b) 9 + 14 + 68 + 4 + 13,
+      // (c) 59 + 59, (d) 2,250 x 91/366 x 9% = 50.
+      {"1995 estimates on line 56 but not dated", 6000, 0, false, 303, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearRecord(&g_screenRecord);
+    g_screenRecord.onFile = true;
+    Taxes(11980, 4000, 9000);
+    Summary(summary::kEstimatedPayments) = c.line56Estimates;
+    Summary(summary::kAppliedFrom1994) = c.appliedFrom1994;
+    if (c.datedLate) {
+      Pay(1, 1500, "05/15/95");
+      Pay(2, 1500, "07/15/95");
+      Pay(3, 1500, "10/15/95");
+      Pay(4, 1500, "02/15/96");
+    }
+    Date(f::kBalanceDueDate, "04/15/96");
+    BeginCollectingDiagnostics();
+    Compute();
+    EXPECT_EQ(A(f::kRequiredAnnual), 9000);
+    EXPECT_EQ(A(f::kAppliedPayment), c.appliedFrom1994);
+    EXPECT_EQ(A(f::kPenalty), c.penalty);
+    EXPECT_EQ(DiagnosticRaised(kDiag2210PaymentsNotLine56), c.differs);
   }
 }
 

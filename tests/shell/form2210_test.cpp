@@ -30,14 +30,15 @@ class Form2210ScreensTest : public ReturnFixture {
   int32_t F2210(int field) { return Stored("2210A", field); }
 };
 
-// This year's tax 12,000 with 4,000 withheld and 1,000 of estimated tax on
-// the return; last year's tax 11,000; payments of 1,700 on 06/15/95,
-// 10/15/95 and 02/15/96, the balance paid on 04/15/96.
+// This year's tax 12,000 with 4,000 withheld and 1,000 of 1994 overpayment
+// applied on the return; last year's tax 11,000; payments of 1,700 on
+// 06/15/95, 10/15/95 and 02/15/96, the balance paid on 04/15/96.
 TEST_F(Form2210ScreensTest, TypedThroughTheScreens) {
   Summary(summary::kTaxAfterCredits) = 12000;
   Summary(summary::kTotalTax) = 12000;
   Summary(summary::kFederalWithheld) = 4000;
-  Summary(summary::kEstimatedPayments) = 1000;
+  Summary(summary::kAppliedFrom1994) = 1000;
+  Summary(summary::kEstimatedPayments) = 5100;
   Summary(summary::kTotalPayments) = 10100;
 
   ASSERT_TRUE(Run("2210", "y<Enter><PgDn>"));
@@ -102,7 +103,7 @@ class Form2210ReturnTest : public Form2210ScreensTest {
 // line 56: taxable income 53,600 (3,900 standard deduction, one exemption)
 // and tax 11,980 from the Tax Table. 1994 tax 9,000: required payment 9,000
 // (90% of 11,980 is 10,782), installments of 2,250, withholding 1,250 a
-// quarter, the 2,000 counted on 04/15/95. Columns (c) and (d) are 1,000 and
+// quarter, the 2,000 paid on 04/15/95 as dated on Form 2210. Columns (c) and (d) are 1,000 and
 // 2,000 short: (c) 1,000 x 107/365 x 9% = 26 to the end of 1995 and
 // 1,000 x 15/366 x 9% = 4 to 01/15/96; (d) 2,000 x 91/366 x 9% = 45 to the
 // balance paid on 04/15/96. Penalty 75.
@@ -122,6 +123,10 @@ TEST_F(Form2210ReturnTest, PenaltyReachesLine66AndTheAmountOwed) {
 
   ASSERT_TRUE(Run("2210B", "9000<Enter><PgDn>"));
   ASSERT_TRUE(Run("2210D", "<s-tab>041596<Enter><PgDn>"));
+  // Line 56's estimates count only once dated on the form.
+  Calculate();
+  EXPECT_TRUE(DiagnosticRaised(kDiag2210PaymentsNotLine56));
+  ASSERT_TRUE(Run("2210D", "041595<Enter>2000<Enter><PgDn>"));
   EXPECT_EQ(Calculate(), 0);
   EXPECT_EQ(F2210(f::kRequiredAnnual), 9000);
   EXPECT_EQ(F2210(f::kUnderpayment + 2), 1000);
