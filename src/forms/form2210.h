@@ -73,6 +73,8 @@ constexpr int kDateLength = 8;
 
 // Text positions.
 constexpr int kReasons = 0;              // four "Y"/"N" boxes of Part I
+constexpr int kNoTax1994 = 4;            // "Y": the 1994 return covered 12
+                                         // months and showed no tax
 constexpr int kAnnualizedFlag = 10;      // "Y" when A92..A95 are used
 constexpr int kPriorAddedText1 = 100;    // descriptions of A28, A29
 constexpr int kPriorAddedText2 = 130;

@@ -54,6 +54,7 @@ constexpr FieldDecl k2210BFields[] = {
     Amount("1994 tax", f::kPriorAdjusted),
     Entered("1994 adjusted gross income", f::kPriorAgi),
     Amount("1994 tax for line 12", f::kPriorTaxForLine12),
+    Box("no tax in 1994", f::kNoTax1994),
 };
 
 constexpr FieldDecl k2210CFields[] = {

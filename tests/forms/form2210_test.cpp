@@ -428,6 +428,31 @@ TEST_F(Form2210Test, WhichPaymentsCount) {
   }
 }
 
+// A 1994 return that covered 12 months and showed no tax: no penalty (1995
+// Form 2210 instructions, who must pay the penalty). Without the answer a
+// 1994 tax of 0 counts as not entered and the 90% rule alone applies:
+// 90% of 11,980 = 10,782.
+TEST_F(Form2210Test, NoTaxIn1994AnsweredOnTheForm) {
+  struct Case {
+    char answer;
+    int32_t required;
+    bool penalty;
+  };
+  const Case cases[] = {{'Y', 0, false}, {'N', 10782, true}, {' ', 10782, true}, {0, 10782, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.answer));
+    ClearRecord(&g_screenRecord);
+    g_screenRecord.onFile = true;
+    Taxes(11980, 4000, 0);
+    RecordText(f::kNoTax1994) = c.answer;
+    Compute();
+    EXPECT_EQ(A(f::kPriorYearLine12), 0);
+    EXPECT_EQ(A(f::kRequiredAnnual), c.required);
+    EXPECT_EQ(A(f::kPenalty) > 0, c.penalty);
+    EXPECT_EQ(Summary(summary::kEstimatedTaxPenalty) > 0, c.penalty);
+  }
+}
+
 TEST_F(Form2210Test, HugeUnderpaymentsDoNotOverflow) {
   Taxes(2000000000, 0, 0);
   Compute();

@@ -89,6 +89,25 @@ TEST_F(Form2210ScreensTest, TheAdjustmentIsTypedAsAReduction) {
   EXPECT_EQ(Summary(summary::kEstimatedTaxPenalty), 42);
 }
 
+// No tax on a full-year 1994 return: answered on screen 2210B, kept on file,
+// no penalty; the same return without the answer owes one.
+TEST_F(Form2210ScreensTest, NoTaxIn1994IsAskedOnTheScreen) {
+  Summary(summary::kTaxAfterCredits) = 11980;
+  Summary(summary::kTotalTax) = 11980;
+  Summary(summary::kFederalWithheld) = 4000;
+  ASSERT_TRUE(Run("2210", "y<Enter><PgDn>"));
+  ASSERT_TRUE(Run("2210B", "<PgDn>"));
+  EXPECT_GT(Summary(summary::kEstimatedTaxPenalty), 0);
+  EXPECT_EQ(F2210(f::kRequiredAnnual), 10782);  // 90% of 11,980
+  EXPECT_NE(Row(21).find("cover 12 months and show no tax (Y/N)"), std::string::npos);
+  ASSERT_TRUE(Run("2210B", "<s-tab>y<Enter><PgDn>"));
+  EXPECT_EQ(Summary(summary::kEstimatedTaxPenalty), 0);
+  EXPECT_EQ(F2210(f::kRequiredAnnual), 0);
+  EXPECT_EQ(F2210(f::kPenalty), 0);
+  GetRec(&g_workRecord2, "2210A");
+  EXPECT_EQ(g_workRecord2.text[f::kNoTax1994], 'Y');
+}
+
 class Form2210ReturnTest : public Form2210ScreensTest {
  protected:
   void SetUp() override {
