@@ -94,7 +94,9 @@ void ComputeMinimumTax() {
   F(48) = S(summary::kLine35);
   F(16) = Add({F(48), F(49)});
   int32_t limitAgi = g_separate ? kItemizedLimitAgiSeparate : kItemizedLimitAgi;
-  F(18) = S(summary::kAgi) > limitAgi ? -S(summary::kSchAReduction) : 0;
+  // Only an itemizer's deductions were reduced by the overall limitation.
+  bool itemized = SharedText(shared_text::kItemized) == 'Y';
+  F(18) = itemized && S(summary::kAgi) > limitAgi ? -S(summary::kSchAReduction) : 0;
   F(19) = SumFields(15, 18);
   F(21) = Sub(F(19), F(20));
   if (g_separate && F(21) > kSeparateAdditionStart) {

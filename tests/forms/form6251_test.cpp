@@ -172,6 +172,28 @@ TEST_F(Form6251Test, ItemizedLimitationOnlyAboveTheAgiThreshold) {
   }
 }
 
+// Single, wages 200,000, standard deduction 3,900 (line 35 196,100), 150,000
+// of incentive stock options, and a Schedule A of 5,000 real estate tax that
+// the return does not use: its overall limitation (3% of 200,000 - 114,700
+// = 2,559) belongs to itemizers only. 1995 Form 6251: line 19 = 153,900 +
+// 196,100 = 350,000, no exemption above 247,500, line 24 = 28% of 350,000
+// - 3,500 = 94,500 (93,783 if line 18 took the 2,559).
+TEST_F(Form6251Test, NoItemizedLimitationWithTheStandardDeduction) {
+  SharedText(shared_text::kItemized) = 'N';
+  S(summary::kStandardDeduction) = 3900;
+  S(summary::kAgi) = 200000;
+  S(summary::kLine35) = 196100;
+  S(summary::kSchATaxes) = 5000;
+  S(summary::kSchAReduction) = 2559;
+  F(10) = 150000;
+  g_screenRecord.changed = true;
+  Compute();
+  EXPECT_EQ(F(18), 0);
+  EXPECT_EQ(F(19), 350000);
+  EXPECT_EQ(F(22), 0);
+  EXPECT_EQ(F(24), 94500);
+}
+
 TEST_F(Form6251Test, SeparateReturnsAddToLine21) {
   SetStatus(3);
   const int32_t cases[][2] = {{165000, 165000}, {185000, 190000}, {254999, 277499},
