@@ -87,7 +87,7 @@ void ComputeMinimumTax() {
     F(5) = S(summary::kSchAMiscAfterFloor);
   }
   F(42) = S(summary::kTaxableRefunds);
-  F(6) = -(F(42) + F(43));
+  F(6) = Sub(0, Add({F(42), F(43)}));
   F(14) = SumFields(61, 74);
   F(15) = SumFields(1, 14);
   // Part II: alternative minimum taxable income.

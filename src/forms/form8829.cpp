@@ -9,6 +9,8 @@
 #include "forms/current_record.h"
 #include "forms/schedule_cf_screens.h"
 #include "forms/work_record.h"
+#include "records/8829A.h"
+#include "records/C010.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
@@ -16,63 +18,66 @@
 
 namespace {
 
-// Record fields (percentages in hundredths of a percent).
-constexpr int kMonthInService = 1;       // line 39, 1-12, 0 = an earlier year
-constexpr int kDepreciationRate = 2;     // line 39, thousandths of a percent
-constexpr int kBusinessArea = 10;        // line 1
-constexpr int kHomeArea = 11;            // line 2
-constexpr int kAreaPercent = 12;         // line 3
-constexpr int kBusinessPercent = 13;     // line 7
-constexpr int kLine8 = 15;
-constexpr int kLine14 = 16;
-constexpr int kLine15 = 17;
-constexpr int kLine24 = 20;
-constexpr int kLine25 = 21;
-constexpr int kLine26 = 22;
-constexpr int kLine30 = 24;
-constexpr int kLine31 = 25;
-constexpr int kLine32 = 26;
-constexpr int kLine33 = 27;
-constexpr int kDeduction = 29;           // line 34
-constexpr int kHomeBasis = 30;           // line 35
-constexpr int kLandValue = 31;           // line 36
-constexpr int kBuildingBasis = 32;       // line 37
-constexpr int kBusinessBasis = 33;       // line 38
-constexpr int kDepreciation = 35;        // line 40 (and 28)
-constexpr int kOperatingCarryover = 38;  // line 41
-constexpr int kExcessCarryover = 39;     // line 42
-constexpr int kHoursPerDay = 40;         // line 4
-constexpr int kDaysUsed = 41;
-constexpr int kDaysAvailable = 42;
-constexpr int kHoursUsed = 43;
-constexpr int kHoursAvailable = 44;      // line 5
-constexpr int kDayCareRatio = 45;        // line 6
-constexpr int kScheduleCLine29 = 49;
-constexpr int kLess = 50;
-constexpr int kPlus = 51;
-constexpr int kDirectCasualty = 52;      // line 9 (a); 53, 54 lines 10, 11
-constexpr int kDirectMortgageTaxesEnd = 54;
-constexpr int kLine12Direct = 55;
-constexpr int kIndirectCasualty = 56;    // line 9 (b); 57, 58 lines 10, 11
-constexpr int kIndirectEnd = 58;
-constexpr int kLine12Indirect = 59;
-constexpr int kLine13 = 60;
-constexpr int kOperatingDirect = 62;     // lines 16-20 (a)
-constexpr int kOperatingDirectEnd = 66;
-constexpr int kLine21Direct = 67;
-constexpr int kOperatingIndirect = 68;   // lines 16-20 (b)
-constexpr int kOperatingIndirectEnd = 72;
-constexpr int kLine21Indirect = 73;
-constexpr int kLine22 = 80;
-constexpr int kOperatingFrom1994 = 82;   // line 23
-constexpr int kCasualtyLoss = 84;        // line 27 parts
-constexpr int kCasualtyPercent = 85;
-constexpr int kExcessCasualty = 86;      // line 27
-constexpr int kExcessFrom1994 = 88;      // line 29
+namespace r = record_8829a;
 
-constexpr int kOwnerText = 1;
-constexpr int kNameText = 119;
-constexpr int kNameLength = 40;
+// Record fields, by the names of the record source (percentages in
+// hundredths of a percent).
+constexpr int kMonthInService = r::kLine39MonthInService;  // line 39, 1-12, 0 = an earlier year
+constexpr int kDepreciationRate = r::kLine39DepreciationRate;  // line 39, thousandths of a percent
+constexpr int kBusinessArea = r::kLine1BusinessArea;  // line 1
+constexpr int kHomeArea = r::kLine2HomeArea;  // line 2
+constexpr int kAreaPercent = r::kLine3AreaPercent;  // line 3
+constexpr int kBusinessPercent = r::kLine7BusinessPercent;  // line 7
+constexpr int kLine8 = r::kLine8TentativeProfit;
+constexpr int kLine14 = r::kLine14Total;
+constexpr int kLine15 = r::kLine15Limit;
+constexpr int kLine24 = r::kLine24OperatingTotal;
+constexpr int kLine25 = r::kLine25AllowableOperating;
+constexpr int kLine26 = r::kLine26LimitLeft;
+constexpr int kLine30 = r::kLine30CasualtyDepreciation;
+constexpr int kLine31 = r::kLine31AllowableCasualtyDepreciation;
+constexpr int kLine32 = r::kLine32Total;
+constexpr int kLine33 = r::kLine33CasualtyPortion;
+constexpr int kDeduction = r::kLine34Deduction;  // line 34
+constexpr int kHomeBasis = r::kLine35HomeBasis;  // line 35
+constexpr int kLandValue = r::kLine36LandValue;  // line 36
+constexpr int kBuildingBasis = r::kLine37BuildingBasis;  // line 37
+constexpr int kBusinessBasis = r::kLine38BusinessBasis;  // line 38
+constexpr int kDepreciation = r::kLine40Depreciation;  // line 40 (and 28)
+constexpr int kOperatingCarryover = r::kLine41OperatingCarryover;  // line 41
+constexpr int kExcessCarryover = r::kLine42ExcessCarryover;  // line 42
+constexpr int kHoursPerDay = r::kLine4HoursPerDay;  // line 4
+constexpr int kDaysUsed = r::kLine4DaysUsed;
+constexpr int kDaysAvailable = r::kLine4DaysAvailable;
+constexpr int kHoursUsed = r::kLine4HoursUsed;
+constexpr int kHoursAvailable = r::kLine5HoursAvailable;  // line 5
+constexpr int kDayCareRatio = r::kLine6DayCareRatio;  // line 6
+constexpr int kScheduleCLine29 = r::kLine8ScheduleCLine29;
+constexpr int kLess = r::kLine8Less;
+constexpr int kPlus = r::kLine8Plus;
+constexpr int kDirectCasualty = r::kLine9aCasualty;  // line 9 (a); 53, 54 lines 10, 11
+constexpr int kDirectMortgageTaxesEnd = r::kLine11aRealEstateTaxes;
+constexpr int kLine12Direct = r::kLine12aDirectTotal;
+constexpr int kIndirectCasualty = r::kLine9bCasualty;  // line 9 (b); 57, 58 lines 10, 11
+constexpr int kIndirectEnd = r::kLine11bRealEstateTaxes;
+constexpr int kLine12Indirect = r::kLine12bIndirectTotal;
+constexpr int kLine13 = r::kLine13IndirectBusinessPart;
+constexpr int kOperatingDirect = r::kLine16aExcessMortgageInterest;  // lines 16-20 (a)
+constexpr int kOperatingDirectEnd = r::kLine20aOtherExpenses;
+constexpr int kLine21Direct = r::kLine21aDirectTotal;
+constexpr int kOperatingIndirect = r::kLine16bExcessMortgageInterest;  // lines 16-20 (b)
+constexpr int kOperatingIndirectEnd = r::kLine20bOtherExpenses;
+constexpr int kLine21Indirect = r::kLine21bIndirectTotal;
+constexpr int kLine22 = r::kLine22IndirectBusinessPart;
+constexpr int kOperatingFrom1994 = r::kLine23OperatingFrom1994;  // line 23
+constexpr int kCasualtyLoss = r::kLine27CasualtyLoss;  // line 27 parts
+constexpr int kCasualtyPercent = r::kLine27CasualtyPercent;
+constexpr int kExcessCasualty = r::kLine27ExcessCasualty;  // line 27
+constexpr int kExcessFrom1994 = r::kLine29ExcessFrom1994;  // line 29
+
+constexpr int kOwnerText = r::kOwner;
+constexpr int kNameText = r::kBusinessName;
+constexpr int kNameLength = r::kBusinessNameLength;
 
 constexpr int32_t kWhole = 10000;        // 100.00%
 constexpr int32_t kRateScale = 100000;   // 100.000%, the depreciation rate
@@ -89,11 +94,11 @@ constexpr int32_t kFirstYearRate[12] = {3042, 2778, 2513, 2249, 1984, 1720,
 constexpr int32_t kLaterYearRate = 3175;
 
 constexpr char kBusinessKey[] = "C010  ";
-constexpr int kBusinessTentativeProfit = 55;  // Schedule C line 29
+constexpr int kBusinessTentativeProfit = record_c010::kLine29TentativeProfit;
 
-// The business name names the instance (text position 120 counted from 1).
-constexpr int kInstanceNameIndex = 120;
-constexpr int kInstanceNameLength = 40;
+// The business name names the instance (its text position counted from 1).
+constexpr int kInstanceNameIndex = r::kBusinessName + 1;
+constexpr int kInstanceNameLength = r::kBusinessNameLength;
 
 int32_t& F(int n) { return RecordAmount(n); }
 

@@ -4,6 +4,7 @@
 // percent (the depreciation percentage in thousandths) and shown with their
 // decimals; areas, hours, days and the month are counts.
 #include "forms/schedule_cf_screens.h"
+#include "records/8829A.h"
 #include "screens/field_decl.h"
 
 namespace {
@@ -91,10 +92,10 @@ constexpr FieldDecl k8829DFields[] = {
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_8829.size()> g_fields_8829 =
-    JoinFieldDecls(kScreenMarks_8829, k8829Fields);
+    JoinFieldDecls(kScreenMarks_8829, k8829Fields, record_8829a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_8829B.size()> g_fields_8829B =
-    JoinFieldDecls(kScreenMarks_8829B, k8829BFields);
+    JoinFieldDecls(kScreenMarks_8829B, k8829BFields, record_8829a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_8829C.size()> g_fields_8829C =
-    JoinFieldDecls(kScreenMarks_8829C, k8829CFields);
+    JoinFieldDecls(kScreenMarks_8829C, k8829CFields, record_8829a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_8829D.size()> g_fields_8829D =
-    JoinFieldDecls(kScreenMarks_8829D, k8829DFields);
+    JoinFieldDecls(kScreenMarks_8829D, k8829DFields, record_8829a::kFields);

@@ -14,6 +14,7 @@
 #include "forms/return_summary.h"
 #include "forms/schedule_cf_screens.h"
 #include "forms/work_record.h"
+#include "records/8829A.h"
 #include "records/C010.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
@@ -29,7 +30,7 @@ constexpr int32_t kMealsDisallowedRate = 500;
 
 // Form 8829 of the same letter, and its line 34.
 constexpr char kHomeOfficeKey[] = "8829A ";
-constexpr int kHomeOfficeDeduction = 29;
+constexpr int kHomeOfficeDeduction = record_8829a::kLine34Deduction;
 
 // The business name names the instance (its text position counted from 1).
 constexpr int kInstanceNameIndex = c::kBusinessName + 1;

@@ -11,28 +11,56 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_se_screens.h"
+#include "records/S010.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
-// Record fields.
+// Record fields, by the names of the record source.
+namespace r = record_s010;
 enum : int {
-  kGrossFarm = 6, kGrossNonfarm = 7,
-  kLine14 = 10, kLine15 = 11, kLine16 = 12, kLine17 = 13,
-  kSchFNet = 21, kOtherFarm = 22, kSchCNet = 23, kOtherNonfarm = 24,
-  kLine1 = 30, kLine2 = 31, kLine3 = 32, kLine4a = 33, kLine4b = 34, kLine4c = 35,
-  kSchFGross = 42, kOtherGrossFarm = 43, kSchCGross = 44, kOtherGrossNonfarm = 45,
-  kLine6 = 60, kLine7 = 61, kLine8c = 62, kLine9 = 63, kLine10 = 64, kLine11 = 68,
-  kLine12 = 70, kLine5a = 71, kLine5b = 72, kLine8a = 73, kLine8b = 74, kLine13 = 76,
-  kW2SocSecWages = 77, kOtherWages = 80,
+  kGrossFarm = r::kGrossFarmIncome,
+  kGrossNonfarm = r::kGrossNonfarmIncome,
+  kLine14 = r::kLine14OptionalMaximum,
+  kLine15 = r::kLine15FarmOptional,
+  kLine16 = r::kLine16OptionalLeft,
+  kLine17 = r::kLine17NonfarmOptional,
+  kSchFNet = r::kLine1ScheduleFNet,
+  kOtherFarm = r::kLine1OtherFarmNet,
+  kSchCNet = r::kLine2ScheduleCNet,
+  kOtherNonfarm = r::kLine2OtherNonfarmNet,
+  kLine1 = r::kLine1NetFarm,
+  kLine2 = r::kLine2NetNonfarm,
+  kLine3 = r::kLine3Combined,
+  kLine4a = r::kLine4aNetEarnings,
+  kLine4b = r::kLine4bOptionalMethods,
+  kLine4c = r::kLine4cNetEarnings,
+  kSchFGross = r::kFarmGrossScheduleF,
+  kOtherGrossFarm = r::kFarmGrossOther,
+  kSchCGross = r::kNonfarmGrossScheduleC,
+  kOtherGrossNonfarm = r::kNonfarmGrossOther,
+  kLine6 = r::kLine6NetEarnings,
+  kLine7 = r::kLine7WageBase,
+  kLine8c = r::kLine8cWagesAndTips,
+  kLine9 = r::kLine9RoomUnderBase,
+  kLine10 = r::kLine10SocialSecurityTax,
+  kLine11 = r::kLine11MedicareTax,
+  kLine12 = r::kLine12SelfEmploymentTax,
+  kLine5a = r::kLine5aChurchIncome,
+  kLine5b = r::kLine5bChurchEarnings,
+  kLine8a = r::kLine8aWagesAndTips,
+  kLine8b = r::kLine8bUnreportedTips,
+  kLine13 = r::kLine13HalfSeTax,
+  kW2SocSecWages = r::kLine8aW2SocialSecurityWages,
+  kOtherWages = r::kLine8aRailroadTier1,
 };
 // Text positions (from 0).
-constexpr int kElectFarmText = 1;
-constexpr int kElectNonfarmText = 2;
-constexpr int kFarmAllowedText = 5;     // "YES" or "NO "
-constexpr int kNonfarmAllowedText = 8;  // "YES" or "NO "
+constexpr int kElectFarmText = r::kElectFarmMethod;
+constexpr int kElectNonfarmText = r::kElectNonfarmMethod;
+constexpr int kFarmAllowedText = r::kFarmMethodAllowed;        // "YES" or "NO "
+constexpr int kNonfarmAllowedText = r::kNonfarmMethodAllowed;  // "YES" or "NO "
 
 // 1995 figures.
 constexpr int32_t kWageBase = figures_1995::kSocialSecurityWageBase;  // line 7
@@ -183,11 +211,11 @@ void ComputeSelfEmploymentTax() {
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_SE.size()> g_fields_SE =
-    JoinFieldDecls(kScreenMarks_SE, kSEFields);
+    JoinFieldDecls(kScreenMarks_SE, kSEFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_ST.size()> g_fields_ST =
-    JoinFieldDecls(kScreenMarks_ST, kSTFields);
+    JoinFieldDecls(kScreenMarks_ST, kSTFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_SO.size()> g_fields_SO =
-    JoinFieldDecls(kScreenMarks_SO, kSOFields);
+    JoinFieldDecls(kScreenMarks_SO, kSOFields, r::kFields);
 
 int ScheduleSEHandler(int mode) {
   int result = StandardInstanceHandling(mode, 1);
