@@ -44,7 +44,6 @@ constexpr int32_t kMinimumUnderpayment = 500;
 // the 1995 estimated tax payments count only as dated on the form.
 constexpr const char* kAppliedDate = "04/15/95";
 constexpr char kAnnualizedUsed = 'Y';
-constexpr char kYes = 'Y';
 
 int32_t& F(int n) { return RecordAmount(n); }
 int32_t S(int n) { return Summary(n); }
@@ -146,7 +145,7 @@ void Installments() {
   }
   int32_t quarter = (F(f::kRequiredAnnual) + 1) / 4;
   for (int k = 0; k < 3; ++k) F(f::kInstallment + k) = quarter;
-  F(f::kInstallment + 3) = F(f::kRequiredAnnual) - 3 * quarter;
+  F(f::kInstallment + 3) = Sub(F(f::kRequiredAnnual), int64_t{3} * quarter);
   RecordText(f::kAnnualizedFlag) = ' ';
 }
 
@@ -170,7 +169,7 @@ void PaymentsByDueDate(const Days& days) {
 void SectionA(int32_t withheld) {
   int32_t share = (withheld + 1) / 4;
   for (int k = 0; k < 3; ++k) F(f::kWithheldShare + k) = share;
-  F(f::kWithheldShare + 3) = withheld - 3 * share;
+  F(f::kWithheldShare + 3) = Sub(withheld, int64_t{3} * share);
   F(f::kLine26) = Add({F(f::kPaidByDueDate), F(f::kWithheldShare)});
   for (int k = 0; k < 4; ++k) {
     F(f::kUnderpayment + k) = NonNeg(Sub(F(f::kInstallment + k), F(f::kLine26 + k)));
@@ -278,12 +277,8 @@ void Compute() {
   if (F(f::kAfterWithholding) < kMinimumUnderpayment) {
     F(f::kPriorYearLine12) = F(f::kRequiredAnnual) = 0;
   } else {
-    // A 12-month 1994 return that showed no tax requires no payment; a
-    // line 12 of 0 without that answer is taken as not entered.
-    bool noTax1994 = RecordText(f::kNoTax1994) == kYes;
-    F(f::kPriorYearLine12) = noTax1994 ? 0 : NonNeg(F(f::kPriorTaxForLine12));
-    F(f::kRequiredAnnual) = noTax1994 ? 0
-                            : F(f::kPriorYearLine12) == 0
+    F(f::kPriorYearLine12) = NonNeg(F(f::kPriorTaxForLine12));
+    F(f::kRequiredAnnual) = F(f::kPriorYearLine12) == 0
                                 ? F(f::kNinetyPercent)
                                 : MinAmt(F(f::kNinetyPercent), F(f::kPriorYearLine12));
     if (F(f::kWithholding) < F(f::kRequiredAnnual)) {
