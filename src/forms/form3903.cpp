@@ -12,13 +12,17 @@
 
 namespace {
 
+// The new workplace must be at least this many miles farther from the old
+// home than the old workplace was (line 3), else nothing is deductible.
+constexpr int32_t kDistanceTestMiles = 50;
+
 int32_t& F(int n) { return RecordAmount(n); }
 
 void Compute3903() {
   F(3) = NonNeg(Sub(F(1), F(2)));
   F(6) = Add({F(4), F(5)});
   F(20) = NonNeg(Sub(F(7), F(6)));
-  F(8) = NonNeg(Sub(F(6), F(7)));
+  F(8) = F(3) >= kDistanceTestMiles ? NonNeg(Sub(F(6), F(7))) : 0;
   Summary(summary::kMovingExcessReimbursement) = F(20);
   Summary(summary::kMovingExpenses) = F(8);
 }
