@@ -86,12 +86,15 @@ constexpr int32_t kDaysInYear = 365;
 constexpr int32_t kHoursPerDayInYear = 24;
 constexpr int32_t kHoursInYear = kDaysInYear * kHoursPerDayInYear;
 
-// Depreciation of the home, 31.5-year nonresidential real property, mid-month:
-// the first-year percentage by the month placed in service, and the
-// percentage of each later year, in thousandths of a percent.
-constexpr int32_t kFirstYearRate[12] = {3042, 2778, 2513, 2249, 1984, 1720,
-                                        1455, 1190, 926,  661,  397,  132};
-constexpr int32_t kLaterYearRate = 3175;
+// Depreciation of the home, in thousandths of a percent. A home office first
+// used in 1995 is 39-year nonresidential real property, mid-month: the
+// first-year percentage by the month placed in service. One first used
+// after 12 May 1993 and before 1995 takes the 39-year percentage of a later
+// year; one begun before 13 May 1993 keeps the 31.5-year 3.175%, which the
+// user types on line 39.
+constexpr int32_t kFirstYearRate[12] = {2461, 2247, 2033, 1819, 1605, 1391,
+                                        1177, 963,  749,  535,  321,  107};
+constexpr int32_t kLaterYearRate = 2564;
 
 constexpr char kBusinessKey[] = "C010  ";
 constexpr int kBusinessTentativeProfit = record_c010::kLine29TentativeProfit;

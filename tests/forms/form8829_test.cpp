@@ -49,16 +49,22 @@ TEST_F(Form8829Test, BusinessPercentage) {
   }
 }
 
+// Line 39 by the 1995 Form 8829 instructions: 39-year nonresidential real
+// property, mid-month, for a home office first used in 1995 (2.461% in
+// January down to 0.107% in December); 2.564% for one first used after
+// 12 May 1993 and before 1995; 3.175% (31.5 years) typed for one begun
+// before 13 May 1993. Business basis 16,000.
 TEST_F(Form8829Test, DepreciationPercentageByMonth) {
   struct Case {
     int32_t month, entered, month2, rate, depreciation;
   } cases[] = {
-      {1, 0, 1, 3042, 487},    // 16,000 x 3.042%
-      {12, 0, 12, 132, 21},
-      {13, 0, 12, 132, 21},    // held at December
-      {-1, 2564, 0, 2564, 410},  // an earlier year with the rate typed
-      {0, 0, 0, 3175, 508},    // an earlier year by default
-      {3, 9999, 3, 2513, 402}, // the month decides
+      {1, 0, 1, 2461, 394},      // 16,000 x 2.461% = 393.76
+      {6, 0, 6, 1391, 223},      // x 1.391% = 222.56
+      {12, 0, 12, 107, 17},      // x 0.107% = 17.12
+      {13, 0, 12, 107, 17},      // held at December
+      {-1, 3175, 0, 3175, 508},  // begun before 13 May 1993, the rate typed
+      {0, 0, 0, 2564, 410},      // an earlier year by default: x 2.564% = 410.24
+      {3, 9999, 3, 2033, 325},   // the month decides: x 2.033% = 325.28
   };
   for (const Case& c : cases) {
     ClearRecord(&g_screenRecord);
@@ -78,7 +84,8 @@ TEST_F(Form8829Test, DepreciationPercentageByMonth) {
 }
 
 // 20% of the home; mortgage interest 6,000 and taxes 2,000, insurance 500,
-// repairs 1,000, utilities 1,500, all indirect; depreciation 508.
+// repairs 1,000, utilities 1,500, all indirect; depreciation 508 (an office
+// begun before 13 May 1993: 3.175% of 16,000).
 void HomeOffice(int32_t tentativeProfit) {
   RecordAmount(49) = tentativeProfit;
   RecordAmount(10) = 200;
@@ -90,6 +97,7 @@ void HomeOffice(int32_t tentativeProfit) {
   RecordAmount(71) = 1500;
   RecordAmount(30) = 100000;
   RecordAmount(31) = 20000;
+  RecordAmount(2) = 3175;
 }
 
 TEST_F(Form8829Test, DeductionLimitedByTheTentativeProfitWithCarryover) {
