@@ -40,10 +40,13 @@ objects() {
 compile() {
   [ -f "$build/todo" ] || return 0
   # shellcheck disable=SC2086
-  xargs -P "$(nproc)" -n 2 sh -c "$cxx $flags -I$root/src -I$root -I\${QFIL_GEN:-.} \$(pkg-config --cflags ncursesw) -c \$0 -o \$1" < "$build/todo"
+  xargs -P "$(nproc)" -n 2 sh -c "$cxx $flags -I$root/src -I$root -I${QFIL_GEN:-.} $pkgflags -c \$0 -o \$1" < "$build/todo"
   rm -f "$build/todo"
 }
 
+# The libraries the program's code draws on, where installed.
+pkgflags=$(pkg-config --cflags ncursesw cairo freetype2 2>/dev/null || pkg-config --cflags ncursesw)
+pkglibs=$(pkg-config --libs ncursesw cairo freetype2 2>/dev/null || pkg-config --libs ncursesw)
 rm -f "$build/todo"
 lower=$(objects "$root"/src/platform/*.cpp "$root"/src/ui/*.cpp "$root"/src/storage/*.cpp)
 manual=$(objects "$root/src/utility/manual_reader.cpp")
@@ -59,19 +62,26 @@ case " $targets " in *" import "*)
 esac
 compile
 
+# The whole program as an archive: a target takes only what it reaches.
+if [ -n "$whole" ]; then
+  rm -f "$build/whole.a"
+  # shellcheck disable=SC2086
+  ar rcs "$build/whole.a" $whole
+fi
+
 for target in $targets; do
   case $target in
-    import) objs=$whole ;;
+    import) objs="$build/whole.a" ;;
     manual) objs="$lower $manual" ;;
     *) objs=$lower ;;
   esac
   # shellcheck disable=SC2086
   "$cxx" $flags -fsanitize=fuzzer -I"$root/src" -I"$root" -I"${QFIL_GEN:-.}" \
-    "$here/${target}_fuzz.cpp" $objs $(pkg-config --libs ncursesw) -o "$build/${target}_fuzz"
+    "$here/${target}_fuzz.cpp" $objs $pkglibs -o "$build/${target}_fuzz"
   mkdir -p "$build/work/$target"
   cp -n "$here/corpus/$target"/* "$build/work/$target/" 2>/dev/null || true
   (cd "$build" && rm -rf qfil_fuzz_* &&
-    ./"${target}_fuzz" -max_total_time="$duration" -max_len=16384 -timeout=10 -close_fd_mask=1 \
+    ./"${target}_fuzz" -max_total_time="$duration" -max_len=16384 -timeout=10 -close_fd_mask=3 \
       -artifact_prefix="$build/${target}-" "$build/work/$target")
   echo "fuzz/run.sh: $target: no fault in ${duration} s"
 done
