@@ -20,9 +20,6 @@ namespace {
 namespace b = f1040b;
 namespace s = summary;
 
-// Part of the self-employment tax left out of a dependent's earned income,
-// tenths of a percent.
-constexpr int32_t kHalfSeTaxRate = 500;
 // Line 38 takes box a (Tax Table) below this taxable income, box b above.
 constexpr int32_t kTaxTableLimit = 100000;
 // Filing statuses whose line 33a counts only the taxpayer's two boxes:
@@ -58,7 +55,7 @@ void Deduction() {
   if (!noStandard) {
     if (dependent) {
       F(b::kDependentEarned) =
-          Add({S(s::kLine7Wages), -int64_t(PercentOf(kHalfSeTaxRate, Add({S(s::kSeTax), S(s::kSeTax + 1)}))),
+          Add({S(s::kLine7Wages), -int64_t{S(s::kHalfSeTax)}, -int64_t{S(s::kHalfSeTax + 1)},
                S(s::kSchCNet), S(s::kSchCNet + 1), S(s::kSchFNet), S(s::kSchFNet + 1)});
       F(b::kEarnedTotal) = Add({F(b::kDependentEarned), F(b::kEarnedAddition)});
     }

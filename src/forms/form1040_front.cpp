@@ -18,9 +18,6 @@ namespace {
 namespace a = f1040a;
 namespace s = summary;
 
-// Part of the self-employment tax that is an adjustment (line 25), tenths of
-// a percent.
-constexpr int32_t kHalfSeTaxRate = 500;
 // Performing-artist expenses are marked on the dotted line of line 30.
 constexpr char kArtistMark[] = "QPA";
 
@@ -116,7 +113,8 @@ void ComputeFrontPage() {
   F(a::kIraSpouse) = S(s::kIraDeduction + 1);
   F(a::kPerformingArtist) = Add({S(s::k2106PerformingArtist), S(s::k2106PerformingArtist + 1)});
   F(a::kMovingExpenses) = S(s::kMovingExpenses);
-  F(a::kHalfSeTax) = PercentOf(kHalfSeTaxRate, Add({S(s::kSeTax), S(s::kSeTax + 1)}));
+  // Line 25: each person's own Schedule SE line 13, added.
+  F(a::kHalfSeTax) = Add({S(s::kHalfSeTax), S(s::kHalfSeTax + 1)});
   Summary(s::kKeoghDeduction) = F(a::kKeogh);
   Summary(s::kSepDeduction) = F(a::kSep);
   F(a::kKeoghSep) = Add({F(a::kKeogh), F(a::kSep)});

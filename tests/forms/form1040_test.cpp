@@ -108,6 +108,7 @@ TEST_F(Form1040Test, DependentWorksheetUsesEarnedIncomeLessHalfSeTax) {
   // from 70.5), plus an entered addition of 100.
   Summary(s::kSchCNet) = 1000;
   Summary(s::kSeTax) = 141;
+  Summary(s::kHalfSeTax) = 71;
   F(b::kEarnedAddition) = 100;
   Back();
   EXPECT_EQ(F(b::kDependentEarned), 400 + 1000 - 71);
@@ -273,7 +274,8 @@ TEST_F(Form1040Test, FrontPageLinesAndPostings) {
   Summary(s::kOtherIncome) = 40;
   SetSharedTextRun(shared_text::kOtherIncomeDescription, 21, "JURY DUTY");
   Summary(s::kIraDeduction) = 2000;
-  Summary(s::kSeTax) = 707;  // half: 353.5 rounds to 354
+  Summary(s::kSeTax) = 707;
+  Summary(s::kHalfSeTax) = 354;  // Schedule SE line 13: 353.5 rounded
   F(a::kHealthInsurance) = 100;
   F(a::kKeogh) = 300;
   F(a::kSep) = 200;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forms/diagnostics.h"
+#include "forms/form1040.h"
 #include "schedules_fixture.h"
 
 namespace {
@@ -67,6 +68,26 @@ TEST_F(SeCalcTest, JointReturnWithBusinessTipsPensionBenefitsAndIras) {
   EXPECT_EQ(Summary(summary::kNondeductibleIra + 1), 2000);
   EXPECT_TRUE(DiagnosticRaised(kDiagNeed8606));
   EXPECT_EQ(Summary(summary::kAgi), 148800 - 209);
+}
+
+// Joint return, a Schedule C profit of 10,000 for each: each Schedule SE has
+// 10,000 x 92.35% = 9,235, 12.4% = 1,145 and 2.9% = 268, tax 1,413, line 13
+// 707 (706.5). Form 1040 line 25 adds the two halves: 1,414, AGI 18,586.
+TEST_F(SeCalcTest, Line25AddsTheHalfOfEachScheduleSE) {
+  SetStatus(2);
+  for (int p = 0; p < 2; ++p) {
+    Summary(summary::kSchCNet + p) = 10000;
+    Summary(summary::kSchCNetNonStatutory + p) = 10000;
+    Summary(summary::kSchCGross + p) = 20000;
+    Summary(summary::kSchCGrossNonStatutory + p) = 20000;
+  }
+  Calculate();
+  EXPECT_EQ(Stored("S010 T", 70), 1413);
+  EXPECT_EQ(Stored("S010 S", 70), 1413);
+  EXPECT_EQ(Summary(summary::kHalfSeTax), 707);
+  EXPECT_EQ(Summary(summary::kHalfSeTax + 1), 707);
+  EXPECT_EQ(Stored("1040A", f1040a::kHalfSeTax), 1414);
+  EXPECT_EQ(Summary(summary::kAgi), 18586);
 }
 
 TEST_F(SeCalcTest, SingleWorkerWithHalfTaxableBenefitsAndAReducedIra) {
