@@ -248,6 +248,14 @@ TEST(PrintRun, AScreenWhoseFormPrintsNothingSaysSo) {
   EXPECT_TRUE(r.Last().Contains("NO DATA (IN CURRENT SCREEN) TO PRINT"));
 }
 
+TEST(PrintRun, TheOrderBlankPrintsWithoutAReturn) {
+  std::string dir = e2e::MakeDataDir();
+  e2e::Result r = e2e::Run("<A-o>o<f4>oORDER.PRN<Enter><dump>", {}, dir);
+  ASSERT_FALSE(r.screens.empty()) << r.errors;
+  EXPECT_EQ(Names(Pages(Read(fs::path(dir) / "ORDER.PRN"), {"ORDER"})), "ORDER");
+  EXPECT_TRUE(r.Last().Contains("Order Blank"));
+}
+
 TEST(PrintRun, F4OnTheCalculationScreenPrintsTheDiagnostics) {
   std::string dir = e2e::MakeDataDir();
   // Line 6a left unchecked: the calculation lists a diagnostic.
