@@ -2,7 +2,6 @@
 #include "print/print_output.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
