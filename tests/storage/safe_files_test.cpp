@@ -13,6 +13,8 @@
 #include "failing_files.h"
 #include "storage/file_layer.h"
 #include "storage/key_index.h"
+#include "storage/options.h"
+#include "storage/preparer.h"
 #include "storage/record.h"
 #include "storage_fixture.h"
 
@@ -228,6 +230,45 @@ TEST_F(SafeFilesTest, StaleTemporaryCopiesAreRemovedByTheNextOpening) {
   EXPECT_FALSE(std::filesystem::exists(mine));
   EXPECT_TRUE(std::filesystem::exists(live)) << "its process may still be writing it";
   EXPECT_TRUE(std::filesystem::exists(other)) << "another return's";
+}
+
+}  // namespace
+
+namespace {
+
+// The options and preparer files: never read or written through a symbolic
+// link, a FIFO refused at once; the options file is replaced whole, so a
+// failed write leaves the old one.
+TEST_F(SafeFilesTest, DataFilesAreOnlyRegularFiles) {
+  std::filesystem::create_directory("elsewhere");
+  WriteBytes("elsewhere/TOPTN.DAT", std::vector<uint8_t>(271, 7));
+  ASSERT_EQ(symlink("elsewhere/TOPTN.DAT", kOptionsFile), 0);
+  EXPECT_EQ(FatalText(GetOpt), "File I/O error 1100: CAN'T OPEN FILE FOR READING: \"TOPTN.DAT\"");
+  EXPECT_NE(FatalText(PutOpt).find("File I/O error 1102: ERROR WRITING FILE: \"TOPTN.DAT\""), std::string::npos);
+  EXPECT_EQ(ReadBytes("elsewhere/TOPTN.DAT"), std::vector<uint8_t>(271, 7));
+  ASSERT_EQ(mkfifo(kPreparerFile, 0600), 0);
+  EXPECT_EQ(FatalText(OpenPrp), "File I/O error 1000: Can't open Preparer File: \"TPREP.DAT\"");
+
+  std::filesystem::remove(kOptionsFile);
+  PutOpt();
+  std::vector<uint8_t> saved = ReadBytes(kOptionsFile);
+  int refused = 0;
+  for (int n = 1; n <= 8; ++n) {  // every operation of the replacement
+    ++g_options.outputMethod;
+    std::vector<uint8_t> wanted(kOptionsSize);
+    ScrambleOptions(reinterpret_cast<const uint8_t*>(&g_options), wanted.data());
+    FailingFiles failing(FailingFiles::Mode::kFail, n, ENOSPC);
+    bool failed = !FatalText(PutOpt).empty();
+    std::vector<uint8_t> now = ReadBytes(kOptionsFile);
+    // A failure before the rename keeps the old file; one after it (the
+    // directory's flush) is reported although the new file is in place.
+    EXPECT_TRUE(now == wanted || (failed && now == saved)) << "operation " << n;
+    refused += failed && now == saved;
+    saved = now;
+  }
+  EXPECT_GE(refused, 4);
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    EXPECT_EQ(e.path().string().find(".~"), std::string::npos) << e.path();
 }
 
 }  // namespace
