@@ -30,7 +30,7 @@ int PackedNumber(NibbleReader& in, int dynF, int* repeat) {
       do {
         j = in.Get();
         ++zeros;
-      } while (j == 0 && !in.failed && zeros < 8);
+      } while (j == 0 && !in.failed && zeros < 6);
       for (; zeros > 0; --zeros) j = j * 16 + in.Get();
       return j - 15 + (13 - dynF) * 16 + dynF;
     }
