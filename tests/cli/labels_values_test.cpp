@@ -203,6 +203,12 @@ TEST(RecordSources, AgreeWithTheScreensFieldTables) {
   for (int i = 0; i < kRecordSourceCount; ++i) {
     const RecordSource& source = kRecordSources[i];
     SCOPED_TRACE(source.key);
+    const RecordLayout* layout = FindRecordLayout(source.key);
+    ASSERT_NE(layout, nullptr) << "no screen edits this record";
+    EXPECT_EQ(source.values, layout->valueCount);
+    EXPECT_EQ(source.textSize, layout->textSize + 1);
+    const char* instances[] = {"blank", "letter", "blank_or_letter", "taxpayer_spouse"};
+    EXPECT_STREQ(source.instances, instances[int(layout->instances)]);
     std::map<std::pair<bool, int>, ScreenDecl> decls = ScreenDecls(source.key);
     EXPECT_EQ(decls.size(), size_t(source.fieldCount));
     for (int k = 0; k < source.fieldCount; ++k) {
