@@ -2,7 +2,8 @@
 // a pick list, a typed name taken after NameOk (so no typed text can reach
 // another directory), OpenRet with its create question, and the taxpayer
 // record read. Also the selected return's name, its status line and the
-// shell's selected-return indicator.
+// shell's selected-return indicator. Showing the list removes the stale
+// temporary copies that killed saves left.
 #include "utility/return_list.h"
 
 #include <dirent.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "storage/file_layer.h"
 #include "storage/record.h"
 #include "storage/return_file.h"
 #include "ui/terminal.h"
@@ -137,7 +139,29 @@ void SetReturnShell(int32_t* returnSelected, int16_t* screenIndex,
   g_gotoScreen = gotoScreen;
 }
 
+namespace {
+
+// Temporary copies ("NAME.T95.~PID") that killed runs left beside returns
+// of this directory are removed when the list is shown, as opening the
+// return would remove them.
+void RemoveStaleCopies() {
+  DIR* dir = opendir(".");
+  if (!dir) return;
+  std::vector<std::string> returns;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    size_t mark = name.find(".T95.~");
+    if (mark != std::string::npos && ValidReturnName(name.substr(0, mark).c_str()))
+      returns.push_back(name.substr(0, mark + 4));
+  }
+  closedir(dir);
+  for (const std::string& file : returns) filRemoveStale(file.c_str());
+}
+
+}  // namespace
+
 int RetList() {
+  RemoveStaleCopies();
   bool tooMany = false;
   g_names = ListReturnNames(&tooMany);
   if (tooMany) ErrorBox("Too many tax return files, not all displayed");

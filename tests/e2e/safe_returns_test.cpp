@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -126,6 +127,29 @@ TEST_F(SafeReturns, ACalculationOnAFullDiskLeavesTheReturnAsItWas) {
   EXPECT_TRUE(again.screens[0].Row(1).find("Complete Calculation") != std::string::npos);
   EXPECT_EQ(again.status, 0);
   for (const std::string& name : left) EXPECT_EQ(name.find(".~"), std::string::npos) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// A save killed midway leaves its temporary copy; the return list, shown
+// at the next start, removes it (its process is gone), and keeps the copy
+// of a process that still runs.
+TEST_F(SafeReturns, TheReturnListRemovesCopiesThatKilledSavesLeft) {
+  ASSERT_EQ(e2e::Run(kSmith, {}, dir_).status, 0);
+  pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const std::string stale = "SMITH.T95.~" + std::to_string(dead);
+  const std::string live = "SMITH.T95.~1";
+  for (const std::string& name : {stale, live}) fs::copy_file(File("SMITH.T95"), fs::path(dir_) / name);
+  e2e::Result r = e2e::Run("<A-1>N<dump><Esc><Esc><A-f>x", {}, dir_);
+  ASSERT_GE(r.screens.size(), 1u) << r.errors;
+  EXPECT_NE(r.screens[0].Row(9).find("->SMITH"), std::string::npos) << "listed once: " << r.screens[0].Row(9);
+  EXPECT_EQ(r.screens[0].Row(10).substr(13, 10).find_first_not_of(' '), std::string::npos) << r.screens[0].Row(10);
+  EXPECT_FALSE(fs::exists(fs::path(dir_) / stale));
+  EXPECT_TRUE(fs::exists(fs::path(dir_) / live));
 }
 
 }  // namespace
