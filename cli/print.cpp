@@ -16,6 +16,7 @@
 #include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -203,11 +204,15 @@ void DrawText(cairo_t* cr, const Fonts& fonts, const TextPage& page) {
   double y = 36;
   for (const auto& passes : page.lines) {
     y += 7.2;
-    for (const std::string& pass : passes) {
+    for (size_t n = 0; n < passes.size(); ++n) {
+      const std::string& pass = passes[n];
       for (size_t c = 0; c < pass.size(); ++c) {
         if (pass[c] == ' ') continue;
+        // A character struck again over itself is bold: drawn a little
+        // to the right the second time.
+        bool again = n > 0 && c < passes[n - 1].size() && passes[n - 1][c] == pass[c];
         char text[2] = {pass[c], 0};
-        cairo_move_to(cr, left + advance * double(c), y);
+        cairo_move_to(cr, left + advance * double(c) + (again ? 0.35 : 0), y);
         cairo_show_text(cr, text);
       }
     }
@@ -268,6 +273,8 @@ int PrintCommand(const Arguments& args) {
     SetGraphicSink(&kSink);
   }
   g_pages.clear();
+  // The print file is named for the current directory, not looked up.
+  unsetenv("TXPRINT");
   char temporary[24];
   std::snprintf(temporary, sizeof temporary, "Q%06d.PRN", int(getpid() % 1000000));
   PrintTo(temporary);

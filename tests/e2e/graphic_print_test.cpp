@@ -151,6 +151,10 @@ TEST(GraphicPrint, Qf95PrintsTheReturnAsPdfPngPclAndText) {
   std::string text = Read(fs::path(dir) / "out.txt");
   EXPECT_EQ(text.find('\033'), std::string::npos);
   EXPECT_TRUE(OnOneLine(text, "Wages", "30,000"));
+  // TXPRINT, which would send print files elsewhere, does not move it.
+  fs::create_directories(fs::path(dir) / "elsewhere");
+  ASSERT_EQ(Shell(dir, "TXPRINT=elsewhere " + qf95 + " print SMITH --text again.txt"), 0);
+  EXPECT_EQ(Read(fs::path(dir) / "again.txt"), text);
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().extension() == ".PRN") left.push_back(e.path().string());
