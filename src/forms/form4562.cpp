@@ -9,14 +9,17 @@
 #include "forms/current_record.h"
 #include "forms/return_summary.h"
 #include "forms/supporting_forms_screens.h"
+#include "forms/work_record.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
 
-// Section 179 limits of 1995.
+// Section 179 limits of 1995; spouses filing separately split the dollar
+// limitation, half each.
 constexpr int32_t kMaxSection179 = 17500;
+constexpr int32_t kMaxSection179Separate = 8750;
 constexpr int32_t kSection179Threshold = 200000;
 
 // The business or activity names an instance in the instance list.
@@ -28,7 +31,7 @@ constexpr int kVehicles = 6;
 int32_t& F(int n) { return RecordAmount(n); }
 
 void ComputeFront() {
-  F(70) = kMaxSection179;
+  F(70) = g_separate ? kMaxSection179Separate : kMaxSection179;
   F(72) = kSection179Threshold;
   F(73) = NonNeg(Sub(F(71), F(72)));
   F(74) = NonNeg(Sub(F(70), F(73)));
@@ -39,6 +42,17 @@ void ComputeFront() {
   F(79) = MinAmt(Add({F(76), F(78)}), F(77));
   F(80) = Add({F(76), -int64_t{F(79)}, F(78)});
   F(43) = Add({SumFields(20, 36), F(79)});
+}
+
+// Lines 7 and 19 of the front from the listed property page of the same
+// letter, so that a front read again (after an erase too) shows them.
+void LinkListedProperty() {
+  char key[7];
+  FormatKey(key, "4562B");
+  key[5] = g_recordKey[5];
+  ReadWorkRecord(key);
+  F(75) = WorkAmount(41);
+  F(33) = WorkAmount(40);
 }
 
 void ComputeListed() {
@@ -86,6 +100,9 @@ int Form4562FrontHandler(int mode) {
       g_instanceNameIndex = kActivityIndex;
       g_instanceNameLength = kActivityShown;
       g_eraseText = "ERASE FRONT OF THIS FORM 4562";
+      break;
+    case kModeRecordRead:
+      LinkListedProperty();
       break;
     case kModeCompute:
       ComputeFront();
