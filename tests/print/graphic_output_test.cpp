@@ -86,13 +86,15 @@ TEST_F(GraphicOutputTest, EachKindSetsUpItsRunAndPages) {
       {kGraphicsEpson24Pin, "\r\r\f"},
   };
   for (const Case& c : cases) {
-    SetUp();
+    if (&c != cases) {  // a fresh output for each kind
+      TearDown();
+      SetUp();
+    }
     ASSERT_TRUE(BeginGraphicRun(c.kind));
     Page(kEnd);
     EndGraphicPage();
     EndGraphicRun();
     EXPECT_EQ(Output(), c.bytes) << int(c.kind);
-    TearDown();
   }
 }
 
