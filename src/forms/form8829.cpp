@@ -175,7 +175,10 @@ void ComputeHomeOffice() {
   F(kLine30) = Add({F(kDepreciation), F(kExcessCasualty), F(kExcessFrom1994)});
   F(kLine31) = MinAmt(F(kLine26), F(kLine30));
   F(kLine32) = Add({F(kLine14), F(kLine25), F(kLine31)});
-  F(kLine33) = Add({MulDivRound(F(kBusinessPercent), F(kIndirectCasualty), kWhole), F(kDirectCasualty)});
+  // Line 33: the casualty losses in lines 14 and 31; line 31 allows the
+  // excess casualty losses of line 27 before depreciation.
+  F(kLine33) = Add({MulDivRound(F(kBusinessPercent), F(kIndirectCasualty), kWhole), F(kDirectCasualty),
+                    MinAmt(F(kLine31), F(kExcessCasualty))});
   F(kDeduction) = NonNeg(Sub(F(kLine32), F(kLine33)));
 
   // Part IV: what the limit leaves for 1996.

@@ -158,6 +158,36 @@ TEST_F(Form8829Test, CarryoverFrom1994AndCasualtyLosses) {
   EXPECT_EQ(F(86), 2000);
 }
 
+// 1995 Form 8829 line 33: the casualty loss portion of lines 14 and 31.
+// The home office above with an indirect casualty loss of 1,000 on line 9(b)
+// and 2,000 of excess casualty losses on line 27 (3,000 less the 1,000, all
+// of it business): line 14 = 20% of 9,000 = 1,800 (200 of it casualty),
+// line 25 = 600, line 30 = 508 + 2,000 = 2,508. Excess casualty losses come
+// before depreciation in what line 31 allows.
+TEST_F(Form8829Test, Line33TakesTheCasualtyPartOfLine31) {
+  struct Case {
+    int32_t profit, line26, line31, line33, deduction;
+  } cases[] = {
+      {10000, 7600, 2508, 2200, 2708},  // all allowed: 200 + 2,000
+      {2500, 100, 100, 300, 2200},      // line 31 is 100, all of it casualty
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profit);
+    ClearRecord(&g_screenRecord);
+    HomeOffice(c.profit);
+    F(56) = 1000;
+    F(84) = 3000;
+    F(85) = 10000;
+    Form8829Handler(kModeCompute);
+    EXPECT_EQ(F(16), 1800);
+    EXPECT_EQ(F(86), 2000);
+    EXPECT_EQ(F(22), c.line26);
+    EXPECT_EQ(F(25), c.line31);
+    EXPECT_EQ(F(27), c.line33);
+    EXPECT_EQ(F(29), c.deduction);
+  }
+}
+
 TEST_F(Form8829Test, LinksTheScheduleCOfTheSameLetter) {
   GetRec(&g_workRecord2, "C010 A");
   std::memcpy(g_workRecord2.text + 119, "HOME BAKERY", 11);
