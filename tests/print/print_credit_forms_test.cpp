@@ -122,7 +122,9 @@ TEST_F(CreditFormPrintTest, ScheduleRChecksTheBoxOfPartI) {
     for (const std::string& l : lines) {
       if (l.size() < 77 || l.compare(74, 2, "[X") != 0) continue;
       ++checked;
-      if (l.find("check this box") == std::string::npos) EXPECT_EQ(l[72], '0' + box) << l;
+      if (l.find("check this box") == std::string::npos) {
+        EXPECT_EQ(l[72], '0' + box) << l;
+      }
     }
     // The Part II box is checked with box 2 here.
     EXPECT_EQ(checked, (box >= 1 ? 1 : 0) + (box == 2 ? 1 : 0));

@@ -150,7 +150,9 @@ TEST_F(SchedulePrintTest, ScheduleBTaxExemptLineOnlyWithTaxExemptInterest) {
     EXPECT_EQ(Outer(payer), "500");
     EXPECT_EQ(Inner(payer), exempt ? "200" : "");
     EXPECT_EQ(CountContaining(lines, "Less tax-exempt interest"), exempt ? 1 : 0);
-    if (exempt) EXPECT_EQ(Outer(LineWith(lines, "Less tax-exempt interest")), "(200)");
+    if (exempt) {
+      EXPECT_EQ(Outer(LineWith(lines, "Less tax-exempt interest")), "(200)");
+    }
     EXPECT_EQ(Outer(LineWith(lines, "Form 1040, line 8a")), exempt ? "200" : "400");
     EXPECT_EQ(Outer(LineWith(lines, "BIG FUND")), "700");
     EXPECT_EQ(Inner(LineWith(lines, "on Schedule D*")), "150");
