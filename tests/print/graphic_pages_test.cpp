@@ -5,6 +5,8 @@
 // build tree (graphic_pages/) to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -139,6 +141,50 @@ double Agreement(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
       matched += near;
     }
   return inked ? double(matched) / inked : 0;
+}
+
+// The centres, in page units, of the long horizontal rules of a sheet: runs
+// of rows that hold an inch of ink side by side.
+std::vector<double> HorizontalRules(const Sheet& s, const Frame& f) {
+  std::vector<double> centres;
+  int first = -1;
+  for (int y = 0; y <= s.height; ++y) {
+    bool rule = false;
+    for (int x = 0, run = 0; y < s.height && x < s.width && !rule; ++x) {
+      run = s.At(x, y) ? run + 1 : 0;
+      rule = run >= f.dpiX;
+    }
+    if (rule && first < 0) first = y;
+    if (!rule && first >= 0) {
+      centres.push_back((first + y - 1) / 2.0 * 3600 / f.dpiY);
+      first = -1;
+    }
+  }
+  return centres;
+}
+
+// Every long rule of the LaserJet's page lies within two dots of a rule of
+// each other kind's page, and the other kinds have no rule elsewhere.
+TEST_F(GraphicPagesTest, RulesLieWithinTwoDotsOnEveryKind) {
+  std::vector<Sheet> laser = Render(kGraphicsLaserJet, true);
+  ASSERT_EQ(laser.size(), 2u);
+  for (GraphicsKind kind : {kGraphicsDeskJet, kGraphicsEpson9Pin, kGraphicsEpson24Pin}) {
+    std::vector<Sheet> other = Render(kind, true);
+    ASSERT_EQ(other.size(), 2u);
+    Frame f = FrameOf(kind);
+    double tolerance = 2.0 * 3600 / f.dpiY;
+    for (int page = 0; page < 2; ++page) {
+      std::vector<double> a = HorizontalRules(laser[page], FrameOf(kGraphicsLaserJet));
+      std::vector<double> b = HorizontalRules(other[page], f);
+      EXPECT_GT(a.size(), 20u);
+      EXPECT_EQ(a.size(), b.size()) << kKindNames[kind] << " page " << page + 1;
+      for (double y : a) {
+        double nearest = 1e9;
+        for (double z : b) nearest = std::min(nearest, std::abs(z - y));
+        EXPECT_LE(nearest, tolerance) << kKindNames[kind] << " page " << page + 1 << " rule at " << y;
+      }
+    }
+  }
 }
 
 TEST_F(GraphicPagesTest, TheFourKindsPutInkInTheSamePlaces) {
