@@ -231,12 +231,25 @@ void ComputeIra() {
   if (g_separate && RecordText(kLivedApartText) == 'Y') c.upper = kUpperLivedApart;
   c.persons = g_joint && !c.spousal ? 2 : 1;
 
+  // Line 27 (Keogh and SEP) comes off the earnings of the person whose
+  // self-employment it is: in proportion when both have earnings, else all
+  // of it from the one who has them (the taxpayer when nobody has).
+  int32_t line27 = Add({Summary(summary::kKeoghDeduction), Summary(summary::kSepDeduction)});
+  int32_t earnings[2] = {NonNeg(Summary(summary::kSeLine3)),
+                         c.persons > 1 ? NonNeg(Summary(summary::kSeLine3 + 1)) : 0};
+  int32_t line27Of[2] = {line27, 0};
+  if (earnings[0] > 0 && earnings[1] > 0) {
+    line27Of[0] = static_cast<int32_t>(MulDivRoundWide(line27, earnings[0], int64_t{earnings[0]} + earnings[1]));
+    line27Of[1] = Sub(line27, line27Of[0]);
+  } else if (earnings[1] > 0) {
+    line27Of[0] = 0;
+    line27Of[1] = line27;
+  }
   for (int p = 0; p < c.persons; ++p) {
     int o = kSpouse * p;
     F(o + kAllowed) = MinAmt(Add({F(o + kContribution2), F(o + kContribution1)}), kMaxContribution);
     F(o + kCompensation) = Add({NonNeg(Summary(summary::kSeLine3 + p)), Summary(summary::kWages + p),
-                                -int64_t{Summary(summary::kKeoghDeduction + p)},
-                                -int64_t{Summary(summary::kHalfSeTax + p)}});
+                                -int64_t{line27Of[p]}, -int64_t{Summary(summary::kHalfSeTax + p)}});
     F(o + kTotalCompensation) = Add({F(o + kCompensation), F(o + kOtherCompensation)});
     F(o + kSmaller) = MinAmt(F(o + kTotalCompensation), F(o + kAllowed));
   }

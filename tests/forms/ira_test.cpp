@@ -120,6 +120,41 @@ TEST_F(IraTest, CompensationLimitsTheDeduction) {
   EXPECT_EQ(F(9), 0);
 }
 
+// 1995 IRA worksheet, compensation of a self-employed person: net earnings
+// less the deductions of Form 1040 lines 25 and 27 for that self-employment.
+// Line 27 (Keogh and SEP) belongs to whoever has the earnings, in proportion
+// when both have them.
+TEST_F(IraTest, Line27ComesOffTheSelfEmployedPersonsEarnings) {
+  struct Case {
+    const char* what;
+    int status;
+    int32_t wages[2], seLine3[2], halfSeTax[2], keogh, sep;
+    int32_t compensation[2];
+  };
+  const Case cases[] = {
+      // The spouse's Keogh: 20,000 - 1,413 - 3,000; the taxpayer's wages whole.
+      {"spouse self-employed", 2, {30000, 0}, {0, 20000}, {0, 1413}, 3000, 0, {30000, 15587}},
+      // 4,000 of line 27 split 3:1: 30,000 - 2,119 - 3,000 and 10,000 - 707 - 1,000.
+      {"both self-employed", 2, {0, 0}, {30000, 10000}, {2119, 707}, 2000, 2000, {24881, 8293}},
+      // A SEP of the single taxpayer: 10,000 - 707 - 1,000.
+      {"taxpayer's SEP", 1, {0, 0}, {10000, 0}, {707, 0}, 0, 1000, {8293, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetStatus(c.status);
+    for (int p = 0; p < 2; ++p) {
+      Summary(summary::kWages + p) = c.wages[p];
+      Summary(summary::kSeLine3 + p) = c.seLine3[p];
+      Summary(summary::kHalfSeTax + p) = c.halfSeTax[p];
+    }
+    Summary(summary::kKeoghDeduction) = c.keogh;
+    Summary(summary::kSepDeduction) = c.sep;
+    Compute(20000, 'N');
+    EXPECT_EQ(F(3), c.compensation[0]);
+    if (c.status == 2) EXPECT_EQ(F(33), c.compensation[1]);
+  }
+}
+
 TEST_F(IraTest, BothSpousesOnAJointReturn) {
   SetStatus(2);
   Person(0, 30000, 2000);
