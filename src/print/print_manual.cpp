@@ -80,7 +80,9 @@ void PrintManual() {
     }
     Send("\r\n");
     ++lineCount;
-    if (endsPage || std::feof(manual)) {
+    // A page ends at a form feed, and also when it is full, so that a manual
+    // without form feeds still prints on pages with headings and footers.
+    if (endsPage || lineCount >= kPageLines - 1 || std::feof(manual)) {
       while (++lineCount < kPageLines) Send("\r\n");
       Send(kFooter);
       Send("\r\f");

@@ -440,6 +440,30 @@ TEST(PrintManual, TheFourthPageIsNumberedOneAndEveryPageHasTheFooter) {
   }
 }
 
+TEST(PrintManual, AManualWithoutFormFeedsBreaksItsPagesWhenTheyAreFull) {
+  std::string dir = e2e::MakeDataDir();
+  {
+    std::ofstream manual(dir + "/QFIL95.MAN", std::ios::binary);
+    manual << "120\n";
+    for (int line = 1; line <= 120; ++line) manual << "Line " << line << "\n";
+  }
+  e2e::Result r = e2e::Run("<A-p>m<dump>aMAN.PRN<Enter>y", {}, dir);
+  std::string printout = Read(fs::path(dir) / "MAN.PRN");
+  std::vector<std::string> pages;
+  for (size_t at = 0, end; (end = printout.find('\f', at)) != std::string::npos; at = end + 1)
+    pages.push_back(printout.substr(at, end - at));
+  // 55 lines of text fit between the three heading lines and the footer.
+  ASSERT_EQ(pages.size(), 3u) << printout;
+  EXPECT_NE(pages[0].find("      Line 55\r\n"), std::string::npos);
+  EXPECT_NE(pages[1].find("      Line 56\r\n"), std::string::npos);
+  EXPECT_NE(pages[2].find("      Line 120\r\n"), std::string::npos);
+  for (const std::string& p : pages) {
+    size_t lines = 0;
+    for (char c : p.substr(0, p.rfind("           Copyright"))) lines += c == '\n';
+    EXPECT_EQ(lines, 59u);
+  }
+}
+
 TEST(PrintFiles, ADirectoryOrAMissingFolderCannotBeOpened) {
   std::string dir = e2e::MakeDataDir();
   fs::create_directories(dir + "/folder");
