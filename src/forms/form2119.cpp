@@ -19,6 +19,8 @@ constexpr int32_t kExclusionLimitSeparate = 62500;
 
 constexpr int kBoughtText = 0;     // line 2
 constexpr int kPlanText = 2;       // line 9
+constexpr int kAgeText = 3;        // line 10: "Y" you, "S" your spouse, "B" both
+constexpr int kThreeYearsText = 4; // line 11: owned and used 3 of the 5 years
 constexpr int kElectText = 6;      // the one-time exclusion is taken
 constexpr int kNotCarriedText = 13;
 constexpr int kShortTermText = 14;
@@ -33,8 +35,11 @@ void Compute2119() {
   const bool bought = RecordText(kBoughtText) == 'Y';
   const bool plan = RecordText(kPlanText) == 'Y';
   // The exclusion is an election of its own; planning to replace the home
-  // (line 9) does not take it.
-  const bool exclusion = RecordText(kElectText) == 'Y';
+  // (line 9) does not take it. It needs someone 55 or older (line 10) who
+  // owned and lived in the home 3 of the last 5 years (line 11).
+  const char age = RecordText(kAgeText);
+  const bool exclusion = RecordText(kElectText) == 'Y' && (age == 'Y' || age == 'S' || age == 'B') &&
+                         RecordText(kThreeYearsText) == 'Y';
   const bool keep = RecordText(kNotCarriedText) == 'Y';
 
   F(10) = Sub(F(8), F(9));
@@ -93,8 +98,8 @@ constexpr FieldDecl k2119Fields[] = {
 
 constexpr FieldDecl k2119BFields[] = {
     YesNo("exclusion elected", kElectText),
-    Who("10 age 55 or older", 3),
-    YesNo("11 owned and used 3 years", 4),
+    Who("10 age 55 or older", kAgeText),
+    YesNo("11 owned and used 3 years", kThreeYearsText),
     Who("12 owner at sale", 5),
     {.name = "13 spouse's SSN", .kind = kKindText, .index = 37, .length = 11, .enterable = true},
     Computed("14 exclusion", 13),

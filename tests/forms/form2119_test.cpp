@@ -29,7 +29,7 @@ class Form2119Test : public FormsTest {
 // Answers as pairs: 'a' + text position, then the answer.
 constexpr char kBought[] = "aY";       // text 0
 constexpr char kPlan[] = "cY";         // text 2
-constexpr char kElect[] = "gY";        // text 6
+constexpr char kElect[] = "dYeYgY";    // text 6, with lines 10 and 11 answered
 
 TEST_F(Form2119Test, ExclusionOfASingleOrSeparateSeller) {
   for (int status : {1, 3}) {
@@ -46,6 +46,32 @@ TEST_F(Form2119Test, ExclusionOfASingleOrSeparateSeller) {
     EXPECT_EQ(RecordText(14), 'N');
     EXPECT_EQ(S(summary::k2119LongTermGain), 150000 - exclusion);
     EXPECT_EQ(S(summary::k2119ShortTermGain), 0);
+  }
+}
+
+// 1995 Form 2119 Part III: the exclusion needs line 10 (who was 55 or older:
+// you, your spouse or both) and a "Yes" on line 11 (owned and used as the
+// main home for 3 of the 5 years before the sale); otherwise go to Part IV.
+TEST_F(Form2119Test, ExclusionNeedsTheAgeAndResidenceAnswers) {
+  struct Case {
+    const char* answers;
+    int32_t exclusion;
+  } cases[] = {
+      {"gY", 0},          // elected, lines 10 and 11 blank
+      {"dYgY", 0},        // line 11 blank
+      {"dYeNgY", 0},      // not 3 of the 5 years
+      {"eYgY", 0},        // nobody 55 or older
+      {"dSeYgY", 125000}, // the spouse
+      {"dBeYgY", 125000}, // both
+      {"dYeY", 0},        // answered, not elected
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers);
+    ClearRecord(&g_screenRecord);
+    Sale(260000, 10000, 100000, c.answers);
+    Compute();
+    EXPECT_EQ(F(13), c.exclusion);
+    EXPECT_EQ(S(summary::k2119LongTermGain), 150000 - c.exclusion);
   }
 }
 
@@ -68,7 +94,7 @@ TEST_F(Form2119Test, GainPostponedByANewHome) {
 }
 
 TEST_F(Form2119Test, ExclusionAndPostponementTogether) {
-  Sale(260000, 10000, 100000, "aYgY");
+  Sale(260000, 10000, 100000, "aYdYeYgY");
   F(17) = 110000;
   Compute();
   EXPECT_EQ(F(14), 25000);
