@@ -50,5 +50,10 @@ const GraphicDevice kGraphicDevices[4] = {
 
 const char* TextPageSetup(GraphicsKind kind, bool dataOnly) {
   if (kind != kGraphicsLaserJet && kind != kGraphicsDeskJet) return "";
-  return dataOnly ? "\033&l0o0e6d66F\033(s10H" : "\033&l0o2e4.8c106F\033(s16.66H";
+  if (!dataOnly) return "\033&l0o2e4.8c106F\033(s16.66H";
+  // Onto a mounted form: two lines of top margin put the first line 0.46
+  // inch down; the LaserJet's page is moved a quarter inch left so that,
+  // after the five blank columns of every line, column 0 stands half an
+  // inch from the sheet's edge as on a dot-matrix printer.
+  return kind == kGraphicsLaserJet ? "\033&l0o2e6d64F\033&l-180U\033(s10H" : "\033&l0o2e6d64F\033(s10H";
 }

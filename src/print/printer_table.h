@@ -54,6 +54,7 @@ extern const GraphicDevice kGraphicDevices[4];
 // alone. A LaserJet or DeskJet pages text at 60 lines after a reset, while
 // the text forms run to 103 lines of 85 columns: they print at 16.66
 // characters and 10 lines per inch, 106 lines to the page. Data printed
-// onto a mounted form keeps 6 lines and 10 characters per inch, the whole
-// 66 lines of the sheet.
+// onto a mounted form keeps 6 lines and 10 characters per inch, placed as
+// the data-only layouts expect (line k 0.48 + k/6 inch down, column c
+// 0.5 + c/10 inch across).
 const char* TextPageSetup(GraphicsKind kind, bool dataOnly);

@@ -82,6 +82,18 @@ TEST(GraphicPrint, LaserJetFullReturnPrintsTheForm1040PagesGraphically) {
   EXPECT_EQ(out.find("Wages, salaries"), std::string::npos) << "no plain text Form 1040";
 }
 
+// "|IRS Form 1040" on the LaserJet: only the data, each page set to the
+// lines and columns of the mounted form, no graphics.
+TEST(GraphicPrint, LaserJetIrsForm1040PrintsDataOnTheFormsGrid) {
+  std::string dir = e2e::MakeDataDir();
+  e2e::Run(ChoosePrinter(kLaserJet) + kTaxpayer + kW2 + kCalculate + "<A-p>ioIRS.PRN<Enter>", {}, dir);
+  std::string out = Read(fs::path(dir) / "IRS.PRN");
+  EXPECT_EQ(Count(out, "\033&l0o2e6d64F\033&l-180U\033(s10H"), 2) << "before each page";
+  EXPECT_EQ(out.find("\033*c"), std::string::npos) << "no soft font, no rule";
+  EXPECT_EQ(out.find("Wages"), std::string::npos);
+  EXPECT_NE(out.find("30,000"), std::string::npos);
+}
+
 TEST(GraphicPrint, EpsonIrsForm1040AsksToMountEachPageAndPrintsOnlyData) {
   std::string dir = e2e::MakeDataDir();
   std::string port = dir + "/lpt1.out";
