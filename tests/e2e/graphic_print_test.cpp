@@ -149,7 +149,7 @@ TEST(GraphicPrint, Qf95PrintsTheReturnAsPdfPngPclAndText) {
   EXPECT_TRUE(OnOneLine(pdf, "Taxable income. Subtract line 36", "23,600"));
   EXPECT_TRUE(OnOneLine(pdf, "Add lines 46 through 53", "3,580"));
   EXPECT_NE(pdf.find("U.S. Individual Income Tax Return"), std::string::npos);
-  EXPECT_NE(pdf.find("W-2"), std::string::npos) << "the W-2 statements as text";
+  EXPECT_TRUE(OnOneLine(pdf, "Medicare wages and tips", "Medicare tax withheld")) << "the W-2 statement as text";
   EXPECT_GE(std::count(pdf.begin(), pdf.end(), '\f'), 3);
 
   ASSERT_EQ(Shell(dir, qf95 + " print SMITH --png pages"), 0);
