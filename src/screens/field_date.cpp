@@ -12,10 +12,12 @@ namespace {
 constexpr int kDateChars = 8;
 constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Converts one part of a split date; false when it is not a number.
+// Converts one part of a split date; false when it is empty or not a
+// number (a date needs its month, its day and its year).
 bool DatePart(const char* begin, const char* end, int* value) {
   char part[kDateChars + 1];
   size_t n = size_t(end - begin);
+  if (n == 0) return false;
   memcpy(part, begin, n);
   part[n] = 0;
   const char* saved = g_errorText;

@@ -126,6 +126,12 @@ const DateCase kDates[] = {
     {"1/0/95", false, 0, nullptr},
     {"1/1/100", false, 0, nullptr},
     {"12/31", false, 0, nullptr},
+    // Month, day and year must all be there.
+    {"6/1/", false, 0, nullptr},
+    {"6 / 1 / ", false, 0, nullptr},
+    {"6//95", false, 0, nullptr},
+    {"/1/95", false, 0, nullptr},
+    {"6/1/", true, 0, nullptr},
     {"1a/2/95", false, 0, nullptr},
     {"VARIOUS", false, 0, nullptr},
     {"5", false, 0, nullptr},          // 00/00/05
