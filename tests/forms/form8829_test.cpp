@@ -9,10 +9,13 @@
 
 #include "forms/schedule_cf_screens.h"
 #include "forms_fixture.h"
+#include "records/8829A.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace h = record_8829a;
 
 class Form8829Test : public FileFormsTest {
  protected:
@@ -35,17 +38,17 @@ TEST_F(Form8829Test, BusinessPercentage) {
   };
   for (const Case& c : cases) {
     ClearRecord(&g_screenRecord);
-    F(10) = 300;
-    F(11) = 2000;
-    F(40) = c.hours;
-    F(41) = c.days;
-    F(42) = c.available;
+    F(h::kLine1BusinessArea) = 300;
+    F(h::kLine2HomeArea) = 2000;
+    F(h::kLine4HoursPerDay) = c.hours;
+    F(h::kLine4DaysUsed) = c.days;
+    F(h::kLine4DaysAvailable) = c.available;
     Form8829Handler(kModeCompute);
-    EXPECT_EQ(F(12), 1500);
-    EXPECT_EQ(F(44), c.hoursAvailable) << c.available;
-    EXPECT_EQ(F(45), c.ratio) << c.available;
-    EXPECT_EQ(F(13), c.percent) << c.available;
-    EXPECT_EQ(F(43), c.hours * c.days);
+    EXPECT_EQ(F(h::kLine3AreaPercent), 1500);
+    EXPECT_EQ(F(h::kLine5HoursAvailable), c.hoursAvailable) << c.available;
+    EXPECT_EQ(F(h::kLine6DayCareRatio), c.ratio) << c.available;
+    EXPECT_EQ(F(h::kLine7BusinessPercent), c.percent) << c.available;
+    EXPECT_EQ(F(h::kLine4HoursUsed), c.hours * c.days);
   }
 }
 
@@ -68,18 +71,18 @@ TEST_F(Form8829Test, DepreciationPercentageByMonth) {
   };
   for (const Case& c : cases) {
     ClearRecord(&g_screenRecord);
-    F(10) = 1;
-    F(11) = 5;  // 20%
-    F(30) = 100000;
-    F(31) = 20000;
-    F(1) = c.month;
-    F(2) = c.entered;
+    F(h::kLine1BusinessArea) = 1;
+    F(h::kLine2HomeArea) = 5;  // 20%
+    F(h::kLine35HomeBasis) = 100000;
+    F(h::kLine36LandValue) = 20000;
+    F(h::kLine39MonthInService) = c.month;
+    F(h::kLine39DepreciationRate) = c.entered;
     Form8829Handler(kModeCompute);
-    EXPECT_EQ(F(32), 80000);
-    EXPECT_EQ(F(33), 16000);
-    EXPECT_EQ(F(1), c.month2);
-    EXPECT_EQ(F(2), c.rate) << c.month;
-    EXPECT_EQ(F(35), c.depreciation) << c.month;
+    EXPECT_EQ(F(h::kLine37BuildingBasis), 80000);
+    EXPECT_EQ(F(h::kLine38BusinessBasis), 16000);
+    EXPECT_EQ(F(h::kLine39MonthInService), c.month2);
+    EXPECT_EQ(F(h::kLine39DepreciationRate), c.rate) << c.month;
+    EXPECT_EQ(F(h::kLine40Depreciation), c.depreciation) << c.month;
   }
 }
 
@@ -112,50 +115,50 @@ TEST_F(Form8829Test, DeductionLimitedByTheTentativeProfitWithCarryover) {
     ClearRecord(&g_screenRecord);
     HomeOffice(c.profit);
     Form8829Handler(kModeCompute);
-    EXPECT_EQ(F(13), 2000);
-    EXPECT_EQ(F(59), 8000);
-    EXPECT_EQ(F(60), 1600);
-    EXPECT_EQ(F(16), 1600);
-    EXPECT_EQ(F(15), c.profit);
-    EXPECT_EQ(F(17), c.line15) << c.profit;
-    EXPECT_EQ(F(73), 3000);
-    EXPECT_EQ(F(80), 600);
-    EXPECT_EQ(F(20), 600);
-    EXPECT_EQ(F(21), c.line25) << c.profit;
-    EXPECT_EQ(F(35), 508);
-    EXPECT_EQ(F(24), 508);
-    EXPECT_EQ(F(25), c.line31) << c.profit;
-    EXPECT_EQ(F(29), c.deduction) << c.profit;
-    EXPECT_EQ(F(38), c.operatingCarry) << c.profit;
-    EXPECT_EQ(F(39), c.excessCarry) << c.profit;
+    EXPECT_EQ(F(h::kLine7BusinessPercent), 2000);
+    EXPECT_EQ(F(h::kLine12bIndirectTotal), 8000);
+    EXPECT_EQ(F(h::kLine13IndirectBusinessPart), 1600);
+    EXPECT_EQ(F(h::kLine14Total), 1600);
+    EXPECT_EQ(F(h::kLine8TentativeProfit), c.profit);
+    EXPECT_EQ(F(h::kLine15Limit), c.line15) << c.profit;
+    EXPECT_EQ(F(h::kLine21bIndirectTotal), 3000);
+    EXPECT_EQ(F(h::kLine22IndirectBusinessPart), 600);
+    EXPECT_EQ(F(h::kLine24OperatingTotal), 600);
+    EXPECT_EQ(F(h::kLine25AllowableOperating), c.line25) << c.profit;
+    EXPECT_EQ(F(h::kLine40Depreciation), 508);
+    EXPECT_EQ(F(h::kLine30CasualtyDepreciation), 508);
+    EXPECT_EQ(F(h::kLine31AllowableCasualtyDepreciation), c.line31) << c.profit;
+    EXPECT_EQ(F(h::kLine34Deduction), c.deduction) << c.profit;
+    EXPECT_EQ(F(h::kLine41OperatingCarryover), c.operatingCarry) << c.profit;
+    EXPECT_EQ(F(h::kLine42ExcessCarryover), c.excessCarry) << c.profit;
   }
 }
 
 TEST_F(Form8829Test, CarryoverFrom1994AndCasualtyLosses) {
   HomeOffice(2000);
-  F(82) = 300;  // operating expenses from 1994
-  F(88) = 100;  // excess casualty losses and depreciation from 1994
-  F(56) = 1000; // casualty loss, indirect
-  F(84) = 3000;
-  F(85) = 0;    // percentage kept at its lower bound
+  F(h::kLine23OperatingFrom1994) = 300;  // operating expenses from 1994
+  F(h::kLine29ExcessFrom1994) = 100;  // excess casualty losses and depreciation from 1994
+  F(h::kLine9bCasualty) = 1000; // casualty loss, indirect
+  F(h::kLine27CasualtyLoss) = 3000;
+  F(h::kLine27CasualtyPercent) = 0;    // percentage kept at its lower bound
   Form8829Handler(kModeCompute);
-  EXPECT_EQ(F(85), 1);
-  EXPECT_EQ(F(86), 0);       // 2,000 x 0.01%
-  EXPECT_EQ(F(20), 900);
-  EXPECT_EQ(F(59), 9000);
-  EXPECT_EQ(F(16), 1800);
-  EXPECT_EQ(F(17), 200);
-  EXPECT_EQ(F(21), 200);
-  EXPECT_EQ(F(38), 700);
-  EXPECT_EQ(F(24), 608);
-  EXPECT_EQ(F(39), 608);
-  EXPECT_EQ(F(27), 200);     // 20% of the indirect casualty loss
-  EXPECT_EQ(F(26), 2000);
-  EXPECT_EQ(F(29), 1800);
-  F(85) = 20000;
+  EXPECT_EQ(F(h::kLine27CasualtyPercent), 1);
+  EXPECT_EQ(F(h::kLine27ExcessCasualty), 0);       // 2,000 x 0.01%
+  EXPECT_EQ(F(h::kLine24OperatingTotal), 900);
+  EXPECT_EQ(F(h::kLine12bIndirectTotal), 9000);
+  EXPECT_EQ(F(h::kLine14Total), 1800);
+  EXPECT_EQ(F(h::kLine15Limit), 200);
+  EXPECT_EQ(F(h::kLine25AllowableOperating), 200);
+  EXPECT_EQ(F(h::kLine41OperatingCarryover), 700);
+  EXPECT_EQ(F(h::kLine30CasualtyDepreciation), 608);
+  EXPECT_EQ(F(h::kLine42ExcessCarryover), 608);
+  EXPECT_EQ(F(h::kLine33CasualtyPortion), 200);     // 20% of the indirect casualty loss
+  EXPECT_EQ(F(h::kLine32Total), 2000);
+  EXPECT_EQ(F(h::kLine34Deduction), 1800);
+  F(h::kLine27CasualtyPercent) = 20000;
   Form8829Handler(kModeCompute);
-  EXPECT_EQ(F(85), 10000);
-  EXPECT_EQ(F(86), 2000);
+  EXPECT_EQ(F(h::kLine27CasualtyPercent), 10000);
+  EXPECT_EQ(F(h::kLine27ExcessCasualty), 2000);
 }
 
 // 1995 Form 8829 line 33: the casualty loss portion of lines 14 and 31.
@@ -175,16 +178,16 @@ TEST_F(Form8829Test, Line33TakesTheCasualtyPartOfLine31) {
     SCOPED_TRACE(c.profit);
     ClearRecord(&g_screenRecord);
     HomeOffice(c.profit);
-    F(56) = 1000;
-    F(84) = 3000;
-    F(85) = 10000;
+    F(h::kLine9bCasualty) = 1000;
+    F(h::kLine27CasualtyLoss) = 3000;
+    F(h::kLine27CasualtyPercent) = 10000;
     Form8829Handler(kModeCompute);
-    EXPECT_EQ(F(16), 1800);
-    EXPECT_EQ(F(86), 2000);
-    EXPECT_EQ(F(22), c.line26);
-    EXPECT_EQ(F(25), c.line31);
-    EXPECT_EQ(F(27), c.line33);
-    EXPECT_EQ(F(29), c.deduction);
+    EXPECT_EQ(F(h::kLine14Total), 1800);
+    EXPECT_EQ(F(h::kLine27ExcessCasualty), 2000);
+    EXPECT_EQ(F(h::kLine26LimitLeft), c.line26);
+    EXPECT_EQ(F(h::kLine31AllowableCasualtyDepreciation), c.line31);
+    EXPECT_EQ(F(h::kLine33CasualtyPortion), c.line33);
+    EXPECT_EQ(F(h::kLine34Deduction), c.deduction);
   }
 }
 
@@ -196,18 +199,18 @@ TEST_F(Form8829Test, LinksTheScheduleCOfTheSameLetter) {
   PutRec(&g_workRecord2, 1);
   GetRec(&g_screenRecord, g_recordKey);
   Form8829Handler(kModeRecordRead);
-  EXPECT_EQ(F(49), 4321);
-  EXPECT_EQ(RecordText(1), 'S');
+  EXPECT_EQ(F(h::kLine8ScheduleCLine29), 4321);
+  EXPECT_EQ(RecordText(h::kOwner), 'S');
   EXPECT_EQ(std::string(g_screenRecord.text + 119, 12), "HOME BAKERY ");
   Form8829Handler(kModeCompute);
-  EXPECT_EQ(F(15), 4321);
+  EXPECT_EQ(F(h::kLine8TentativeProfit), 4321);
 
   // Without a Schedule C of its letter, line 8 starts from nothing.
   FormatKey(g_recordKey, "8829AZ");
   GetRec(&g_screenRecord, g_recordKey);
   Form8829Handler(kModeRecordRead);
-  EXPECT_EQ(F(49), 0);
-  EXPECT_EQ(RecordText(119), ' ');
+  EXPECT_EQ(F(h::kLine8ScheduleCLine29), 0);
+  EXPECT_EQ(RecordText(h::kBusinessName), ' ');
 }
 
 }  // namespace

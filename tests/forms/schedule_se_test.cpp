@@ -10,16 +10,19 @@
 #include "forms/return_summary.h"
 #include "forms/schedule_se_screens.h"
 #include "forms_fixture.h"
+#include "records/S010.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
+namespace se = record_s010;
+
 class ScheduleSETest : public FormsTest {
  protected:
   // Computes the Schedule SE of person 'T' or 'S' on the screen record.
   static void Compute(char person = 'T') {
-    RecordText(0) = person;
+    RecordText(se::kOwner) = person;
     ScheduleSEHandler(kModeCompute);
   }
   static int32_t F(int i) { return RecordAmount(i); }
@@ -33,16 +36,16 @@ class ScheduleSETest : public FormsTest {
 TEST_F(ScheduleSETest, ScheduleCProfitOfTheTaxpayer) {
   Summary(summary::kSchCNetNonStatutory) = 30000;
   Compute();
-  EXPECT_EQ(F(32), 30000);  // line 3
-  EXPECT_EQ(F(33), 27705);  // 4a
-  EXPECT_EQ(F(35), 27705);  // 4c
-  EXPECT_EQ(F(60), 27705);  // 6
-  EXPECT_EQ(F(61), 61200);  // 7
-  EXPECT_EQ(F(63), 61200);  // 9
-  EXPECT_EQ(F(64), 3435);   // 10: 12.4% of 27,705 = 3,435.42
-  EXPECT_EQ(F(68), 803);    // 11: 2.9% of 27,705 = 803.445
-  EXPECT_EQ(F(70), 4238);   // 12
-  EXPECT_EQ(F(76), 2119);   // 13
+  EXPECT_EQ(F(se::kLine3Combined), 30000);
+  EXPECT_EQ(F(se::kLine4aNetEarnings), 27705);
+  EXPECT_EQ(F(se::kLine4cNetEarnings), 27705);
+  EXPECT_EQ(F(se::kLine6NetEarnings), 27705);
+  EXPECT_EQ(F(se::kLine7WageBase), 61200);
+  EXPECT_EQ(F(se::kLine9RoomUnderBase), 61200);
+  EXPECT_EQ(F(se::kLine10SocialSecurityTax), 3435);   // 10: 12.4% of 27,705 = 3,435.42
+  EXPECT_EQ(F(se::kLine11MedicareTax), 803);    // 11: 2.9% of 27,705 = 803.445
+  EXPECT_EQ(F(se::kLine12SelfEmploymentTax), 4238);
+  EXPECT_EQ(F(se::kLine13HalfSeTax), 2119);
   EXPECT_EQ(Summary(summary::kSeTax), 4238);
   EXPECT_EQ(Summary(summary::kHalfSeTax), 2119);
   EXPECT_EQ(Summary(summary::kSeLine3), 30000);
@@ -55,9 +58,9 @@ TEST_F(ScheduleSETest, NetEarningsBelow400OweNothingAndCreateNoRecord) {
   Summary(summary::kSchCNetNonStatutory) = 400;
   Summary(summary::kSeTax) = 99;
   Compute();
-  EXPECT_EQ(F(33), 369);
-  EXPECT_EQ(F(35), 0);
-  EXPECT_EQ(F(70), 0);
+  EXPECT_EQ(F(se::kLine4aNetEarnings), 369);
+  EXPECT_EQ(F(se::kLine4cNetEarnings), 0);
+  EXPECT_EQ(F(se::kLine12SelfEmploymentTax), 0);
   EXPECT_EQ(Summary(summary::kSeTax), 0);
   EXPECT_FALSE(CurrentRecord()->changed);
 }
@@ -68,14 +71,14 @@ TEST_F(ScheduleSETest, SpouseWithWagesThatUseUpMostOfTheWageBase) {
   Summary(summary::kSocSecWages + 1) = 60000;
   Summary(summary::kSchCNetNonStatutory) = 50000;  // the taxpayer's is not read
   Compute('S');
-  EXPECT_EQ(F(23), 10000);
-  EXPECT_EQ(F(60), 9235);
-  EXPECT_EQ(F(77), 60000);
-  EXPECT_EQ(F(63), 1200);  // line 9
-  EXPECT_EQ(F(64), 149);   // 12.4% of 1,200 = 148.8
-  EXPECT_EQ(F(68), 268);   // line 11 is still 2.9% of all of line 6: 267.815
-  EXPECT_EQ(F(70), 417);
-  EXPECT_EQ(F(76), 209);   // 208.5 rounds up
+  EXPECT_EQ(F(se::kLine2ScheduleCNet), 10000);
+  EXPECT_EQ(F(se::kLine6NetEarnings), 9235);
+  EXPECT_EQ(F(se::kLine8aW2SocialSecurityWages), 60000);
+  EXPECT_EQ(F(se::kLine9RoomUnderBase), 1200);
+  EXPECT_EQ(F(se::kLine10SocialSecurityTax), 149);   // 12.4% of 1,200 = 148.8
+  EXPECT_EQ(F(se::kLine11MedicareTax), 268);   // line 11 is still 2.9% of all of line 6: 267.815
+  EXPECT_EQ(F(se::kLine12SelfEmploymentTax), 417);
+  EXPECT_EQ(F(se::kLine13HalfSeTax), 209);   // 208.5 rounds up
   EXPECT_EQ(Summary(summary::kSeTax + 1), 417);
   EXPECT_EQ(Summary(summary::kHalfSeTax + 1), 209);
   EXPECT_EQ(Summary(summary::kSeTax), 0);
@@ -87,42 +90,42 @@ TEST_F(ScheduleSETest, UnreportedTipsAndEnteredWagesReduceTheWageBase) {
   Summary(summary::kTipsSubjectToSocSec) = 2000;
   RecordAmount(80) = 9000;  // railroad retirement compensation
   Compute();
-  EXPECT_EQ(F(73), 59000);  // 8a
-  EXPECT_EQ(F(74), 2000);   // 8b
-  EXPECT_EQ(F(62), 61000);  // 8c
-  EXPECT_EQ(F(63), 200);
-  EXPECT_EQ(F(64), 25);     // 24.8
+  EXPECT_EQ(F(se::kLine8aWagesAndTips), 59000);
+  EXPECT_EQ(F(se::kLine8bUnreportedTips), 2000);
+  EXPECT_EQ(F(se::kLine8cWagesAndTips), 61000);
+  EXPECT_EQ(F(se::kLine9RoomUnderBase), 200);
+  EXPECT_EQ(F(se::kLine10SocialSecurityTax), 25);     // 24.8
   // Wages above the base: no social security part, never negative.
   RecordAmount(80) = 20000;
   Compute();
-  EXPECT_EQ(F(63), 0);
-  EXPECT_EQ(F(64), 0);
-  EXPECT_EQ(F(70), 268);
+  EXPECT_EQ(F(se::kLine9RoomUnderBase), 0);
+  EXPECT_EQ(F(se::kLine10SocialSecurityTax), 0);
+  EXPECT_EQ(F(se::kLine12SelfEmploymentTax), 268);
 }
 
 TEST_F(ScheduleSETest, LossesGiveNoTax) {
   Summary(summary::kSchCNetNonStatutory) = 5000;
   Summary(summary::kSchFNet) = -8000;
   Compute();
-  EXPECT_EQ(F(32), -3000);
-  EXPECT_EQ(F(33), -3000);  // 4a is line 3 when not above zero
-  EXPECT_EQ(F(35), 0);
-  EXPECT_EQ(F(70), 0);
+  EXPECT_EQ(F(se::kLine3Combined), -3000);
+  EXPECT_EQ(F(se::kLine4aNetEarnings), -3000);  // 4a is line 3 when not above zero
+  EXPECT_EQ(F(se::kLine4cNetEarnings), 0);
+  EXPECT_EQ(F(se::kLine12SelfEmploymentTax), 0);
   EXPECT_EQ(Summary(summary::kSeLine3), -3000);
 }
 
 TEST_F(ScheduleSETest, FarmOptionalMethod) {
   Summary(summary::kSchFGross) = 2000;
   Summary(summary::kSchFNet) = 500;
-  RecordText(1) = 'Y';
+  RecordText(se::kElectFarmMethod) = 'Y';
   Compute();
   EXPECT_EQ(Text(5, 3), "YES");
-  EXPECT_EQ(F(10), 1600);
-  EXPECT_EQ(F(11), 1333);  // two-thirds of 2,000
-  EXPECT_EQ(F(30), 0);     // line 1 replaced
-  EXPECT_EQ(F(34), 1333);  // 4b
-  EXPECT_EQ(F(35), 1333);
-  EXPECT_EQ(F(70), 165 + 39);
+  EXPECT_EQ(F(se::kLine14OptionalMaximum), 1600);
+  EXPECT_EQ(F(se::kLine15FarmOptional), 1333);  // two-thirds of 2,000
+  EXPECT_EQ(F(se::kLine1NetFarm), 0);     // line 1 replaced
+  EXPECT_EQ(F(se::kLine4bOptionalMethods), 1333);
+  EXPECT_EQ(F(se::kLine4cNetEarnings), 1333);
+  EXPECT_EQ(F(se::kLine12SelfEmploymentTax), 165 + 39);
   EXPECT_EQ(Summary(summary::kSeLine3), 500);  // before the method replaced line 1
   EXPECT_EQ(Summary(summary::kSeOptionalAmount), 1333);
   EXPECT_EQ(Summary(summary::kSeLine3Plus4b), 1333);
@@ -131,53 +134,53 @@ TEST_F(ScheduleSETest, FarmOptionalMethod) {
 TEST_F(ScheduleSETest, FarmOptionalMethodNotAllowed) {
   Summary(summary::kSchFGross) = 3000;
   Summary(summary::kSchFNet) = 2000;
-  RecordText(1) = 'Y';
+  RecordText(se::kElectFarmMethod) = 'Y';
   Compute();
   EXPECT_EQ(Text(5, 3), "NO ");
-  EXPECT_EQ(F(11), 0);
-  EXPECT_EQ(F(30), 2000);
-  EXPECT_EQ(F(33), 1847);
+  EXPECT_EQ(F(se::kLine15FarmOptional), 0);
+  EXPECT_EQ(F(se::kLine1NetFarm), 2000);
+  EXPECT_EQ(F(se::kLine4aNetEarnings), 1847);
 }
 
 TEST_F(ScheduleSETest, NonfarmOptionalMethodAfterTheFarmMethod) {
   Summary(summary::kSchFGross) = 2000;
   Summary(summary::kSchCGrossNonStatutory) = 2000;
   Summary(summary::kSchCNetNonStatutory) = 1000;  // 72.189% of 2,000 = 1,444 > 1,000
-  RecordText(1) = 'Y';
-  RecordText(2) = 'Y';
+  RecordText(se::kElectFarmMethod) = 'Y';
+  RecordText(se::kElectNonfarmMethod) = 'Y';
   Compute();
   EXPECT_EQ(Text(8, 3), "YES");
-  EXPECT_EQ(F(12), 267);
-  EXPECT_EQ(F(13), 267);
-  EXPECT_EQ(F(31), 0);
-  EXPECT_EQ(F(34), 1600);
-  EXPECT_EQ(F(70), 198 + 46);
+  EXPECT_EQ(F(se::kLine16OptionalLeft), 267);
+  EXPECT_EQ(F(se::kLine17NonfarmOptional), 267);
+  EXPECT_EQ(F(se::kLine2NetNonfarm), 0);
+  EXPECT_EQ(F(se::kLine4bOptionalMethods), 1600);
+  EXPECT_EQ(F(se::kLine12SelfEmploymentTax), 198 + 46);
   // Without the election the method is allowed but not used.
-  RecordText(2) = 'N';
+  RecordText(se::kElectNonfarmMethod) = 'N';
   Compute();
-  EXPECT_EQ(F(13), 0);
-  EXPECT_EQ(F(31), 1000);
+  EXPECT_EQ(F(se::kLine17NonfarmOptional), 0);
+  EXPECT_EQ(F(se::kLine2NetNonfarm), 1000);
 }
 
 TEST_F(ScheduleSETest, NonfarmMethodNeedsProfitBelowTheShareOfGross) {
   Summary(summary::kSchCGrossNonStatutory) = 1300;  // 72.189% = 938
   Summary(summary::kSchCNetNonStatutory) = 1000;
-  RecordText(2) = 'Y';
+  RecordText(se::kElectNonfarmMethod) = 'Y';
   Compute();
   EXPECT_EQ(Text(8, 3), "NO ");
-  EXPECT_EQ(F(13), 0);
-  EXPECT_EQ(F(31), 1000);
+  EXPECT_EQ(F(se::kLine17NonfarmOptional), 0);
+  EXPECT_EQ(F(se::kLine2NetNonfarm), 1000);
 }
 
 TEST_F(ScheduleSETest, ChurchEmployeeIncome) {
   Summary(summary::kSeW2Amount) = 100;  // 92.35% is 92, below 100
   Compute();
-  EXPECT_EQ(F(71), 100);
-  EXPECT_EQ(F(72), 0);
+  EXPECT_EQ(F(se::kLine5aChurchIncome), 100);
+  EXPECT_EQ(F(se::kLine5bChurchEarnings), 0);
   Summary(summary::kSeW2Amount) = 1000;
   Compute();
-  EXPECT_EQ(F(72), 924);  // 923.5
-  EXPECT_EQ(F(60), 924);
+  EXPECT_EQ(F(se::kLine5bChurchEarnings), 924);  // 923.5
+  EXPECT_EQ(F(se::kLine6NetEarnings), 924);
 }
 
 TEST_F(ScheduleSETest, EraseTextAndInstanceProtocol) {
