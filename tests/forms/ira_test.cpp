@@ -151,7 +151,9 @@ TEST_F(IraTest, Line27ComesOffTheSelfEmployedPersonsEarnings) {
     Summary(summary::kSepDeduction) = c.sep;
     Compute(20000, 'N');
     EXPECT_EQ(F(3), c.compensation[0]);
-    if (c.status == 2) EXPECT_EQ(F(33), c.compensation[1]);
+    if (c.status == 2) {
+      EXPECT_EQ(F(33), c.compensation[1]);
+    }
   }
 }
 
