@@ -82,6 +82,28 @@ TEST(GraphicPrint, LaserJetFullReturnPrintsTheForm1040PagesGraphically) {
   EXPECT_EQ(out.find("Wages, salaries"), std::string::npos) << "no plain text Form 1040";
 }
 
+// A LaserJet pages text at 60 lines after a reset; the plain text Form 1040
+// pages run to over 100 lines. Each page is set to 106 lines of text first,
+// and none holds more.
+TEST(GraphicPrint, LaserJetTextPagesFitOneSheet) {
+  std::string dir = e2e::MakeDataDir();
+  e2e::Run(ChoosePrinter(kLaserJet) + kTaxpayer + kW2 + kCalculate + "<A-p>noTEXT.PRN<Enter>", {}, dir);
+  std::string out = Read(fs::path(dir) / "TEXT.PRN");
+  const std::string setup = "\033&l0o2e4.8c106F\033(s16.66H";
+  std::vector<std::string> pages;
+  for (size_t at = 0, end; (end = out.find('\f', at)) != std::string::npos; at = end + 1)
+    pages.push_back(out.substr(at, end - at));
+  ASSERT_EQ(pages.size(), 2u) << "Form 1040 pages 1 and 2";
+  size_t longest = 0;
+  for (const std::string& page : pages) {
+    EXPECT_NE(page.find(setup), std::string::npos);
+    size_t lines = size_t(std::count(page.begin(), page.end(), '\n')) + 1;
+    longest = std::max(longest, lines);
+    EXPECT_LE(lines, 106u);
+  }
+  EXPECT_GT(longest, 60u) << "a page that a LaserJet at its reset would spill";
+}
+
 // "|IRS Form 1040" on the LaserJet: only the data, each page set to the
 // lines and columns of the mounted form, no graphics.
 TEST(GraphicPrint, LaserJetIrsForm1040PrintsDataOnTheFormsGrid) {
