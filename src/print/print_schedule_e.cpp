@@ -78,7 +78,7 @@ void MarkBoxYES(int w, int k) {
 }
 
 void PutNumber(int at, int value) {
-  char text[8];
+  char text[12];
   std::snprintf(text, sizeof text, "%2d", value);
   PutPlain(at, text);
 }
