@@ -8,6 +8,7 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/summary_copy.h"
+#include "record_sources.h"
 #include "screens/record_state.h"
 #include "storage/block_file.h"
 #include "storage/record.h"
@@ -173,11 +174,39 @@ void LoadPerson(const char* key, int person) {
   RecordText(0) = letter;
 }
 
+// Whether the record holds anything the user typed, by its record source;
+// a record without a source counts as holding entries.
+bool HoldsEntries(const RecordDescriptor& d) {
+  for (int i = 0; i < kRecordSourceCount; ++i) {
+    const RecordSource& source = kRecordSources[i];
+    if (std::memcmp(source.key, d.key, 5) != 0) continue;
+    for (int f = 0; f < source.fieldCount; ++f) {
+      const RecordField& field = source.fields[f];
+      if (!field.entered) continue;
+      if (field.amount) {
+        if (field.index < int(d.n) && d.values[field.index] != 0) return true;
+      } else {
+        for (int k = field.index; k < field.index + field.length && k < int(d.t) - 1; ++k)
+          if (d.text[k] != ' ' && d.text[k] != 0) return true;
+      }
+    }
+    return false;
+  }
+  return true;
+}
+
 void RunPerson(const CalcStep& s, ScreenHandler handler) {
   for (int person = 0; person < 2; ++person) {
     g_spouseOnNonJoint = 0;
     LoadPerson(s.key, person);
     handler(kModeCompute);
+    // A record made for the person's result goes when the result does,
+    // unless the user typed something into it.
+    if (s.force == Force::kOfPerson && ForceOf(s, person) == 0 && g_screenRecord.onFile &&
+        !HoldsEntries(g_screenRecord)) {
+      EraRec(&g_screenRecord);
+      continue;
+    }
     SaveAfterCalc(ForceOf(s, person));
     if (s.diagnostic && g_spouseOnNonJoint && ExistsOrChanged(&g_screenRecord))
       RaiseDiagnostic(s.diagnostic);

@@ -144,10 +144,12 @@ TEST_F(CalcOrderTest, SelfEmploymentTaxGetsItsScheduleSEWritten) {
   EXPECT_TRUE(OnFile("S010 T"));
   EXPECT_FALSE(OnFile("S010 S"));
   EXPECT_EQ(DiagnosticCount(), 0);
-  // The spouse's Schedule SE on a return that is not joint.
-  Store("S010 S", {{1, 10}}, "S");
+  // The spouse's Schedule SE on a return that is not joint, with an amount
+  // the user typed (other nonfarm profit), stays and is pointed out.
+  Store("S010 S", {{24, 10}}, "S");
   Calculate();
   EXPECT_EQ(DiagnosticAt(0), kDiagSpouseScheduleSENotJoint);
+  EXPECT_TRUE(OnFile("S010 S"));
 }
 
 TEST_F(CalcOrderTest, ValuesReadByEarlierFormsConvergeAndASecondRunChangesNothing) {
