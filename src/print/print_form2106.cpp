@@ -7,16 +7,10 @@
 
 #include "print/print_handlers.h"
 #include "print/print_layout.h"
+#include "print/print_sections.h"
 #include "print/print_marks.h"
 #include "print/print_state.h"
 #include "storage/record.h"
-
-#if __has_include("print_layouts.h")
-#include "print_layouts.h"
-#define CHECK_SECTIONS(name, count) static_assert(kLayoutSectionCount_##name == (count))
-#else
-#define CHECK_SECTIONS(name, count)
-#endif
 
 namespace {
 

@@ -7,16 +7,10 @@
 
 #include "print/print_handlers.h"
 #include "print/print_layout.h"
+#include "print/print_sections.h"
 #include "storage/options.h"
 #include "storage/record.h"
 #include "ui/terminal.h"
-
-#if __has_include("print_layouts.h")
-#include "print_layouts.h"
-#define CHECK_SECTIONS(name, count) static_assert(kLayoutSectionCount_##name == (count))
-#else
-#define CHECK_SECTIONS(name, count)
-#endif
 
 namespace {
 
