@@ -44,6 +44,7 @@ constexpr int32_t kMinimumUnderpayment = 500;
 // the 1995 estimated tax payments count only as dated on the form.
 constexpr const char* kAppliedDate = "04/15/95";
 constexpr char kAnnualizedUsed = 'Y';
+constexpr char kYes = 'Y';
 
 int32_t& F(int n) { return RecordAmount(n); }
 int32_t S(int n) { return Summary(n); }
@@ -277,8 +278,12 @@ void Compute() {
   if (F(f::kAfterWithholding) < kMinimumUnderpayment) {
     F(f::kPriorYearLine12) = F(f::kRequiredAnnual) = 0;
   } else {
-    F(f::kPriorYearLine12) = NonNeg(F(f::kPriorTaxForLine12));
-    F(f::kRequiredAnnual) = F(f::kPriorYearLine12) == 0
+    // A 12-month 1994 return that showed no tax requires no payment; a
+    // line 12 of 0 without that answer is taken as not entered.
+    bool noTax1994 = RecordText(f::kNoTax1994) == kYes;
+    F(f::kPriorYearLine12) = noTax1994 ? 0 : NonNeg(F(f::kPriorTaxForLine12));
+    F(f::kRequiredAnnual) = noTax1994 ? 0
+                            : F(f::kPriorYearLine12) == 0
                                 ? F(f::kNinetyPercent)
                                 : MinAmt(F(f::kNinetyPercent), F(f::kPriorYearLine12));
     if (F(f::kWithholding) < F(f::kRequiredAnnual)) {
