@@ -23,6 +23,8 @@
 
 #include "cli/commands.h"
 #include "cli/field_values.h"
+#include "cli/record_image.h"
+#include "cli/screen_entry.h"
 #include "cli/record_layout.h"
 #include "cli/return_name.h"
 #include "cli/text_codec.h"
@@ -30,19 +32,12 @@
 #include "forms/return_summary.h"
 #include "storage/block_file.h"
 #include "storage/record.h"
+#include "utility/return_list.h"
+#include "utility/taxpayer.h"
 
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-constexpr char kTaxpayerCode[] = "0010 ";
-
-// A record as it will be stored.
-struct RecordImage {
-  std::string key;  // six characters
-  std::vector<int32_t> values;
-  std::string text;  // the text area without its final zero
-};
 
 // The first problem found; the import stops at it.
 struct Failure {
@@ -142,6 +137,7 @@ bool ReadAmounts(const Json& list, const RecordLayout& layout, RecordImage* imag
     int32_t amount = 0;
     if (!CheckAmountValue(f, item["value"], &amount, &reason)) return failure->Set(name + ": " + reason);
     image->values[static_cast<size_t>(field)] = amount;
+    image->givenAmounts.push_back(field);
   }
   return true;
 }
@@ -183,6 +179,7 @@ bool ReadTexts(const Json& list, const RecordLayout& layout, RecordImage* image,
       stored = bytes;
     }
     image->text.replace(static_cast<size_t>(position), stored.size(), stored);
+    image->givenTexts.push_back({position, static_cast<int>(stored.size())});
   }
   return true;
 }
@@ -215,7 +212,7 @@ bool ReadRecord(const Json& record, std::vector<RecordImage>* images, Failure* f
   for (const RecordImage& other : *images)
     if (other.key == key) return failure->Set(RecordName(key) + ": given twice");
   RecordImage image{key, std::vector<int32_t>(static_cast<size_t>(layout->valueCount), 0),
-                    std::string(static_cast<size_t>(layout->textSize), ' ')};
+                    std::string(static_cast<size_t>(layout->textSize), ' '), {}, {}};
   if (auto it = record.find("amounts"); it != record.end() && !ReadAmounts(*it, *layout, &image, failure))
     return false;
   if (auto it = record.find("texts"); it != record.end() && !ReadTexts(*it, *layout, &image, failure))
@@ -269,39 +266,57 @@ bool ReadInput(const std::string& path, std::string* text, std::string* error) {
 
 // --- writing -------------------------------------------------------------
 
-void Store(const RecordImage& image) {
-  RecordDescriptor* d = image.key.compare(0, 5, kTaxpayerCode) == 0 ? &g_taxpayerRecord : &g_workRecord;
-  GetRec(d, image.key.c_str());
-  std::copy(image.values.begin(), image.values.end(), d->values);
-  std::memcpy(d->text, image.text.data(), image.text.size());
-  d->text[image.text.size()] = 0;
-  PutRec(d, 1);
+std::string FieldOf(const RecordImage& image, bool amount, int index) {
+  const RecordLayout* layout = FindRecordLayout(image.key.substr(0, 5));
+  const FieldInfo* f = layout == nullptr ? nullptr
+                       : amount          ? FindAmountField(*layout, index)
+                                         : FindTextField(*layout, index);
+  return FieldName(amount ? "amount field" : "text at position", index, f);
 }
 
-// Records changed without the taxpayer record: the return needs a complete
-// calculation before its forms print.
-void MarkTaxpayerRecord() {
-  if (!GetRec(&g_taxpayerRecord, "0010")) return;
-  g_taxpayerRecord.text[shared_text::kCalcStatus] = shared_text::kNeedsCalculation;
-  PutRec(&g_taxpayerRecord, 1);
-}
-
-// Every record is stored in one save: the return takes all of them or, after
-// any failure, a kill or a full disk, stays exactly as it was.
-int WriteImport(const std::string& name, const std::vector<RecordImage>& images) {
+// Every record entered in one save: the return takes all of them or, after
+// a refusal, any failure, a kill or a full disk, stays exactly as it was.
+int WriteImport(const std::string& path, const std::string& name, const std::vector<RecordImage>& images) {
   std::string file = ReturnFileName(name);
+  struct stat st;
+  const bool existed = lstat(file.c_str(), &st) == 0;
   if (!blkOpen(file.c_str(), 1)) return OpenProblem("import", file);
   blkBegin();
-  bool taxpayerGiven = false;
+  SetReturnSelected(true);
+  GetTpr();
+  int written = 0, removed = 0;
+  std::vector<std::string> warnings;
   for (const RecordImage& image : images) {
-    Store(image);
-    taxpayerGiven = taxpayerGiven || image.key.compare(0, 5, kTaxpayerCode) == 0;
+    EntryOutcome outcome = EnterRecord(image);
+    if (!outcome.ok) {
+      blkClose();  // the save under way is dropped
+      SetReturnSelected(false);
+      if (!existed) unlink(file.c_str());
+      std::string where = RecordName(image.key);
+      if (outcome.problem.index >= 0) where += ", " + FieldOf(image, outcome.problem.amount, outcome.problem.index);
+      std::fprintf(stderr, "qf95: import: %s: %s: %s\n", path.c_str(), where.c_str(),
+                   outcome.problem.message.c_str());
+      return kExitUsage;
+    }
+    written += outcome.written;
+    removed += outcome.removed;
+    for (const EntryDifference& d : outcome.differences)
+      warnings.push_back(RecordName(image.key) + ", " + FieldOf(image, d.amount, d.index) + ": given " +
+                         (d.amount ? d.given : "\"" + RecordTextToUtf8(d.given) + "\"") + ", computed " +
+                         (d.amount ? d.computed : "\"" + RecordTextToUtf8(d.computed) + "\""));
   }
-  if (!taxpayerGiven && !images.empty()) MarkTaxpayerRecord();
+  // The return as entered needs a complete calculation.
+  if (!images.empty()) {
+    g_taxpayerRecord.text[shared_text::kCalcStatus] = shared_text::kNeedsCalculation;
+    PutTpr();
+  }
   blkCommit();
   blkClose();
-  std::printf("qf95: import: %zu record%s written into %s\n", images.size(),
-              images.size() == 1 ? "" : "s", file.c_str());
+  SetReturnSelected(false);
+  for (const std::string& w : warnings) std::fprintf(stderr, "qf95: import: warning: %s\n", w.c_str());
+  std::printf("qf95: import: %d record%s written", written, written == 1 ? "" : "s");
+  if (removed > 0) std::printf(", %d removed", removed);
+  std::printf(" into %s\n", file.c_str());
   return kExitOk;
 }
 
@@ -327,5 +342,5 @@ int ImportCommand(const Arguments& args) {
     std::fprintf(stderr, "qf95: import: %s: %s\n", path.c_str(), failure.message.c_str());
     return kExitUsage;
   }
-  return WriteImport(name, images);
+  return WriteImport(path, name, images);
 }

@@ -105,22 +105,22 @@ class RoundTripTest : public CliTest {
   }
 };
 
-TEST_F(RoundTripTest, EveryFieldOfEveryScreenBuiltSoFar) {
+TEST_F(RoundTripTest, EveryFieldOfEveryScreenIsExportedWithItsLabel) {
   int declared = 0;
   WriteReturn("ALL", EveryField(&declared));
   EXPECT_GT(declared, 0) << "some screens declare their fields";
-  ExpectRoundTrip("ALL", "COPY");
-  struct stat st;
-  ASSERT_EQ(stat(Path("COPY.T95").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u) << "a new return is the owner's only";
-
   // The export reads like the form: labels from the screens, the entered flag.
   cli::Run exported = Qf95({"export", "ALL"});
+  ASSERT_EQ(exported.status, 0) << exported.err;
   auto json = nlohmann::ordered_json::parse(exported.out);
-  int labelled = 0;
+  int labelled = 0, amounts = 0;
   for (const auto& r : json["records"])
-    for (const auto& a : r["amounts"]) labelled += a.contains("label") && a.contains("entered");
+    for (const auto& a : r["amounts"]) {
+      labelled += a.contains("label") && a.contains("entered");
+      ++amounts;
+    }
   EXPECT_GT(labelled, 0);
+  EXPECT_GE(amounts, declared / 2) << "every non-zero amount is listed";
 }
 
 TEST_F(RoundTripTest, ReturnTypedThroughTheScreens) {
@@ -132,6 +132,8 @@ TEST_F(RoundTripTest, ReturnTypedThroughTheScreens) {
   auto run = [](const char* id, const std::string& script) {
     ASSERT_EQ(GotoScreenById(id, &g_screenIndex), 1) << id;
     RecentFieldsReset();
+    g_instanceLetter = ' ';
+    BackHistoryClear();
     plat::headless::Feed(script);
     try {
       RunScreen();
@@ -152,6 +154,9 @@ TEST_F(RoundTripTest, ReturnTypedThroughTheScreens) {
   EXPECT_EQ(typed["A010  "].values[1], 1200) << "the typing reached the Schedule A record";
   EXPECT_EQ(typed["0010  "].text.substr(30, 6), "JOHN Q");
   ExpectRoundTrip("TYPED", "RETYPED");
+  struct stat st;
+  ASSERT_EQ(stat(Path("RETYPED.T95").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "a new return is the owner's only";
 }
 
 }  // namespace
