@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +31,9 @@
 #include "cli/text_codec.h"
 #include "cli/usage.h"
 #include "forms/return_summary.h"
+#include "screens/screen_table.h"
 #include "storage/block_file.h"
+#include "storage/preparer.h"
 #include "storage/record.h"
 #include "utility/return_list.h"
 #include "utility/taxpayer.h"
@@ -49,6 +52,51 @@ struct Failure {
     return false;
   }
 };
+
+// Input quoted in a message: control characters escaped, cut to a length
+// a terminal line can show.
+constexpr size_t kShownLength = 40;
+std::string Shown(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (out.size() >= kShownLength) {
+      out += "...";
+      break;
+    }
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c < 32 || c == 127) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02X", c);
+      out += code;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+std::string Shown(const Json& value) { return Shown(value.dump()); }
+
+// Arrays and objects nest at most this deep; deeper input is refused before
+// it is parsed.
+constexpr int kMaxDepth = 32;
+bool TooDeep(const std::string& input) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < input.size(); ++i) {
+    char c = input[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
 
 // Collects the position and reason of a JSON syntax error without
 // exceptions.
@@ -126,7 +174,7 @@ bool ReadAmounts(const Json& list, const RecordLayout& layout, RecordImage* imag
     if (!Number(item, "field", layout.valueCount, &field))
       return failure->Set(where + ": an amount needs a \"field\" number");
     if (field < 0)
-      return failure->Set(where + ", amount field " + item["field"].dump() +
+      return failure->Set(where + ", amount field " + Shown(item["field"]) +
                           ": outside the record (fields 0 to " +
                           std::to_string(layout.valueCount - 1) + ")");
     const FieldInfo* f = FindAmountField(layout, field);
@@ -155,7 +203,7 @@ bool ReadTexts(const Json& list, const RecordLayout& layout, RecordImage* image,
       return failure->Set(where + ": a text needs a \"position\" number");
     std::string range = " (positions 0 to " + std::to_string(layout.textSize - 1) + ")";
     if (position < 0)
-      return failure->Set(where + ", text at position " + item["position"].dump() +
+      return failure->Set(where + ", text at position " + Shown(item["position"]) +
                           ": outside the record" + range);
     const FieldInfo* f = FindTextField(layout, position);
     std::string name = where + ", " + FieldName("text at position", position, f);
@@ -184,6 +232,22 @@ bool ReadTexts(const Json& list, const RecordLayout& layout, RecordImage* image,
   return true;
 }
 
+// The record codes a return holds and the screen IDs that name them.
+std::string KnownCodes() {
+  std::string codes;
+  for (const RecordLayout& l : AllRecordLayouts()) {
+    std::string code = l.code.substr(0, l.code.find_last_not_of(' ') + 1);
+    std::string names;
+    for (int i : ScreensOfRecord(l.code)) {
+      std::string id(g_screens[i].id, 5);
+      id.erase(id.find_last_not_of(' ') + 1);
+      if (id != code) names += (names.empty() ? "" : " ") + id;
+    }
+    codes += (codes.empty() ? "" : ", ") + code + (names.empty() ? "" : " (" + names + ")");
+  }
+  return "the codes are " + codes;
+}
+
 bool ReadRecord(const Json& record, std::vector<RecordImage>* images, Failure* failure) {
   std::string bad;
   if (!record.is_object()) return failure->Set("each record must be an object");
@@ -191,13 +255,13 @@ bool ReadRecord(const Json& record, std::vector<RecordImage>* images, Failure* f
   if (form == record.end() || !form->is_string()) return failure->Set("a record needs a \"form\" code");
   std::string code;
   if (!Utf8ToRecordText(form->get_ref<const std::string&>(), &code) || code.size() > 5 || code.empty())
-    return failure->Set("record " + form->dump() + ": unknown record key");
+    return failure->Set("record " + Shown(*form) + ": unknown record key; " + KnownCodes());
   code.resize(5, ' ');
   std::string instance = " ";
   if (auto it = record.find("instance"); it != record.end()) {
-    if (!it->is_string()) return failure->Set("record " + form->dump() + ": \"instance\" must be a text");
+    if (!it->is_string()) return failure->Set("record " + Shown(*form) + ": \"instance\" must be a text");
     if (!Utf8ToRecordText(it->get_ref<const std::string&>(), &instance) || instance.size() > 1)
-      return failure->Set("record " + form->dump() + ", instance " + it->dump() + ": MUST BE A LETTER");
+      return failure->Set("record " + Shown(*form) + ", instance " + Shown(*it) + ": MUST BE A LETTER");
     if (instance.empty()) instance = " ";
     // The instance prompt upper-cases the letter as it is typed.
     if (instance[0] >= 'a' && instance[0] <= 'z') instance[0] = static_cast<char>(instance[0] - 'a' + 'A');
@@ -206,7 +270,18 @@ bool ReadRecord(const Json& record, std::vector<RecordImage>* images, Failure* f
   if (!OnlyMembers(record, {"form", "instance", "amounts", "texts", "known"}, &bad))
     return failure->Set(RecordName(key) + ": unknown member \"" + bad + "\"");
   const RecordLayout* layout = FindRecordLayout(code);
-  if (layout == nullptr) return failure->Set(RecordName(key) + ": unknown record key");
+  if (layout == nullptr) {
+    // The form as its screen names it ("W2", "8606"): the screen's record.
+    for (const ScreenEntry& e : g_screens)
+      if (e.type == 'S' && e.definition != nullptr && std::memcmp(e.id, code.data(), 5) == 0 &&
+          FindRecordLayout(std::string(e.definition->keyTemplate, 5)) != nullptr) {
+        code.assign(e.definition->keyTemplate, 5);
+        key = code + instance;
+        layout = FindRecordLayout(code);
+        break;
+      }
+  }
+  if (layout == nullptr) return failure->Set(RecordName(key) + ": unknown record key; " + KnownCodes());
   if (const char* problem = InstanceProblem(*layout, instance[0]))
     return failure->Set(RecordName(key) + ": instance letter: " + problem);
   for (const RecordImage& other : *images)
@@ -222,6 +297,8 @@ bool ReadRecord(const Json& record, std::vector<RecordImage>* images, Failure* f
 }
 
 bool ReadImport(const std::string& input, std::vector<RecordImage>* images, Failure* failure) {
+  if (TooDeep(input))
+    return failure->Set("lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
   SyntaxCheck syntax;
   if (!Json::sax_parse(input, &syntax)) return failure->Set("malformed JSON: " + syntax.error);
   Json root = Json::parse(input, nullptr, false);
@@ -231,7 +308,7 @@ bool ReadImport(const std::string& input, std::vector<RecordImage>* images, Fail
   if (!OnlyMembers(root, {"format", "version", "records"}, &bad))
     return failure->Set("unknown member \"" + bad + "\" at the top");
   if (auto v = root.find("version"); v != root.end() && *v != 1)
-    return failure->Set("version " + v->dump() + " is not known; this qf95 reads version 1");
+    return failure->Set("version " + Shown(*v) + " is not known; this qf95 reads version 1");
   auto records = root.find("records");
   if (records == root.end() || !records->is_array()) return failure->Set("no \"records\" list");
   for (const Json& record : *records)
@@ -274,6 +351,26 @@ std::string FieldOf(const RecordImage& image, bool amount, int index) {
   return FieldName(amount ? "amount field" : "text at position", index, f);
 }
 
+// The records in the order of their first screens in the table of screens,
+// as a user going through the return meets them, after the taxpayer record
+// (a new return opens on the taxpayer screen, and the other screens read
+// names and numbers from it); records without a screen last, each group in
+// the order given.
+std::vector<RecordImage> InTableOrder(const std::vector<RecordImage>& images) {
+  std::vector<std::pair<int, const RecordImage*>> order;
+  for (const RecordImage& image : images) {
+    std::vector<int> screens = ScreensOfRecord(image.key.substr(0, 5));
+    int rank = screens.empty() ? kScreenCount : screens.front();
+    if (image.key.compare(0, 4, "0010") == 0) rank = -1;
+    order.push_back({rank, &image});
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<RecordImage> sorted;
+  for (const auto& [screen, image] : order) sorted.push_back(*image);
+  return sorted;
+}
+
 // Every record entered in one save: the return takes all of them or, after
 // a refusal, any failure, a kill or a full disk, stays exactly as it was.
 int WriteImport(const std::string& path, const std::string& name, const std::vector<RecordImage>& images) {
@@ -281,12 +378,15 @@ int WriteImport(const std::string& path, const std::string& name, const std::vec
   struct stat st;
   const bool existed = lstat(file.c_str(), &st) == 0;
   if (!blkOpen(file.c_str(), 1)) return OpenProblem("import", file);
+  // The taxpayer screen looks a preparer's number up in the preparer file,
+  // opened at start-up where the program's data files are.
+  if (access("TPREP.DAT", F_OK) == 0) OpenPrp();
   blkBegin();
   SetReturnSelected(true);
   GetTpr();
   int written = 0, removed = 0;
   std::vector<std::string> warnings;
-  for (const RecordImage& image : images) {
+  for (const RecordImage& image : InTableOrder(images)) {
     EntryOutcome outcome = EnterRecord(image);
     if (!outcome.ok) {
       blkClose();  // the save under way is dropped

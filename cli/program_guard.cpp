@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "storage/block_file.h"
 #include "storage/io_error.h"
+#include "ui/terminal.h"
 #include "ui/windows.h"
 #include "utility/return_files.h"
 
@@ -56,4 +57,7 @@ void InstallProgramGuard() {
   SetIoErrorHook(OnStorageError);
   SetExitRoutine(OnExitRoutine);
   InstallReturnFiles({&g_returnSelected, &g_screenIndex, NoScreen});
+  // What start-up sets up for the forms: today's date and time texts
+  // (Form 2210 counts days to today), from QFIL95_CLOCK where it is set.
+  MakeDateTime();
 }

@@ -90,7 +90,7 @@ TEST_F(CalcTest, ImportedAndCalculatedMatchesTypedAndCalculatedFromTheMenu) {
     EXPECT_EQ(d["message"], DiagnosticMessage(d["code"]));
   }
   EXPECT_EQ(reported, diagnostics);
-  EXPECT_EQ(ReadReturn("IMPORTED"), ReadReturn("TYPED")) << "the calculation stored the same records";
+  EXPECT_EQ(Differences(ReadReturn("IMPORTED"), ReadReturn("TYPED")), "") << "the calculation stored the same records";
   EXPECT_GT(page2[0], 0) << "the typed wages reached the adjusted gross income";
 
   cli::Run text = Qf95({"calc", "IMPORTED"});

@@ -81,3 +81,26 @@ StoredReturn CliTest::ReadReturn(const std::string& name) {
   blkClose();
   return result;
 }
+
+std::string Differences(const StoredReturn& a, const StoredReturn& b) {
+  std::string out;
+  for (const auto& [key, r] : a) {
+    auto it = b.find(key);
+    if (it == b.end()) {
+      out += "record \"" + key + "\" only in the first\n";
+      continue;
+    }
+    const StoredRecord& s = it->second;
+    for (size_t i = 0; i < r.values.size() || i < s.values.size(); ++i) {
+      int32_t x = i < r.values.size() ? r.values[i] : 0, y = i < s.values.size() ? s.values[i] : 0;
+      if (x != y) out += key + " amount " + std::to_string(i) + ": " + std::to_string(x) + " vs " + std::to_string(y) + "\n";
+    }
+    for (size_t p = 0; p < r.text.size() || p < s.text.size(); ++p) {
+      char x = p < r.text.size() ? r.text[p] : ' ', y = p < s.text.size() ? s.text[p] : ' ';
+      if (x != y) out += key + " text " + std::to_string(p) + ": '" + x + "' vs '" + y + "'\n";
+    }
+  }
+  for (const auto& [key, r] : b)
+    if (!a.count(key)) out += "record \"" + key + "\" only in the second\n";
+  return out;
+}

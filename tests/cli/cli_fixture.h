@@ -25,6 +25,9 @@ struct StoredRecord {
   bool operator==(const StoredRecord&) const = default;
 };
 using StoredReturn = std::map<std::string, StoredRecord>;  // by six-character key
+// Where two returns differ, record by record and value by value; empty
+// when they hold the same records.
+std::string Differences(const StoredReturn& a, const StoredReturn& b);
 
 // A record to write: key, amounts by number, texts by position.
 struct RecordData {
