@@ -6,11 +6,14 @@
 #include "forms/current_record.h"
 #include "forms/return_summary.h"
 #include "forms/supporting_forms_screens.h"
+#include "records/3903A.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_3903a;
 
 // The new workplace must be at least this many miles farther from the old
 // home than the old workplace was (line 3), else nothing is deductible.
@@ -19,35 +22,38 @@ constexpr int32_t kDistanceTestMiles = 50;
 int32_t& F(int n) { return RecordAmount(n); }
 
 void Compute3903() {
-  F(3) = NonNeg(Sub(F(1), F(2)));
-  F(6) = Add({F(4), F(5)});
-  F(20) = NonNeg(Sub(F(7), F(6)));
-  F(8) = F(3) >= kDistanceTestMiles ? NonNeg(Sub(F(6), F(7))) : 0;
-  Summary(summary::kMovingExcessReimbursement) = F(20);
-  Summary(summary::kMovingExpenses) = F(8);
+  F(r::kLine3Distance) =
+      NonNeg(Sub(F(r::kLine1MilesToNewWorkplace), F(r::kLine2MilesToOldWorkplace)));
+  F(r::kLine6TotalExpenses) = Add({F(r::kLine4HouseholdGoods), F(r::kLine5TravelAndLodging)});
+  F(r::kExcessReimbursement) = NonNeg(Sub(F(r::kLine7Reimbursements), F(r::kLine6TotalExpenses)));
+  F(r::kLine8Deduction) = F(r::kLine3Distance) >= kDistanceTestMiles
+                              ? NonNeg(Sub(F(r::kLine6TotalExpenses), F(r::kLine7Reimbursements)))
+                              : 0;
+  Summary(summary::kMovingExcessReimbursement) = F(r::kExcessReimbursement);
+  Summary(summary::kMovingExpenses) = F(r::kLine8Deduction);
 }
 
-constexpr FieldDecl Distance(const char* name, int index, bool entered) {
+constexpr FieldDecl Distance(const char* name, int index, Entry entry) {
   return {.name = name, .kind = kKindWholeAmount, .index = index, .length = 6,
-          .enterable = entered};
+          .enterable = entry == Entry::kTyped};
 }
 
 constexpr FieldDecl k3903Fields[] = {
-    Distance("1 miles to new workplace", 1, true),
-    Distance("2 miles to old workplace", 2, true),
-    Distance("3 difference", 3, false),
-    Entered("4 transportation and storage", 4),
-    Entered("5 travel and lodging", 5),
-    Computed("6 total", 6),
-    Entered("7 reimbursements", 7),
-    Computed("reimbursements above expenses", 20),
-    Computed("8 deduction", 8),
+    Distance("1 miles to new workplace", r::kLine1MilesToNewWorkplace, Entry::kTyped),
+    Distance("2 miles to old workplace", r::kLine2MilesToOldWorkplace, Entry::kTyped),
+    Distance("3 difference", r::kLine3Distance, Entry::kComputed),
+    Entered("4 transportation and storage", r::kLine4HouseholdGoods),
+    Entered("5 travel and lodging", r::kLine5TravelAndLodging),
+    Computed("6 total", r::kLine6TotalExpenses),
+    Entered("7 reimbursements", r::kLine7Reimbursements),
+    Computed("reimbursements above expenses", r::kExcessReimbursement),
+    Computed("8 deduction", r::kLine8Deduction),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_3903.size()> g_fields_3903 =
-    JoinFieldDecls(kScreenMarks_3903, k3903Fields);
+    JoinFieldDecls(kScreenMarks_3903, k3903Fields, r::kFields);
 
 int Form3903Handler(int mode) {
   switch (mode) {

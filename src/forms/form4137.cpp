@@ -11,16 +11,30 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_se_screens.h"
+#include "records/4137A.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
+// Record fields, by the names of the record source.
+namespace r = record_4137a;
 enum : int {
-  kLine1 = 1, kLine2 = 2, kLine3 = 3, kLine4 = 4, kLine5 = 5, kLine6 = 6, kLine7 = 7,
-  kLine8 = 11, kLine9 = 12, kLine12 = 15, kW2SocSecWages = 20, kOtherWages = 21,
-  kLine10 = 32, kLine11 = 37,
+  kLine1 = r::kLine1TipsReceived,
+  kLine2 = r::kLine2TipsReported,
+  kLine3 = r::kLine3UnreportedTips,
+  kLine4 = r::kLine4TipsUnder20,
+  kLine5 = r::kLine5MedicareTips,
+  kLine6 = r::kLine6WageBase,
+  kLine7 = r::kLine7WagesAndTips,
+  kLine8 = r::kLine8RoomUnderBase,
+  kLine9 = r::kLine9SocialSecurityTips,
+  kLine12 = r::kLine12TotalTax,
+  kW2SocSecWages = r::kLine7W2SocialSecurityWages,
+  kOtherWages = r::kLine7RailroadTier1,
+  kLine10 = r::kLine10SocialSecurityTax,
+  kLine11 = r::kLine11MedicareTax,
 };
 
 // 1995 figures.
@@ -28,30 +42,26 @@ constexpr int32_t kWageBase = figures_1995::kSocialSecurityWageBase;  // line 6
 constexpr int32_t kSocialSecurityRate = figures_1995::kEmployeeSocialSecurityRate;  // 6.2%, line 10
 constexpr int32_t kMedicareRate = 145;         // 1.45%, in hundredths of a percent
 
-constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = enterable};
-}
-
 constexpr FieldDecl k4137Fields[] = {
     {.name = "taxpayer or spouse", .kind = kKindText, .index = 1, .length = 1, .upper = true},
-    TextAt("person who received tips", 70, 25),
-    TextAt("employer", 100, 50),
-    TextAt("employer", 150, 50),
-    TextAt("employer", 200, 50),
-    Amount("line 1", kLine1, true),
-    Amount("line 2", kLine2, true),
-    Amount("line 3", kLine3),
-    Amount("line 4", kLine4, true),
-    Amount("line 5", kLine5),
-    Amount("line 6", kLine6),
-    Amount("W-2 social security wages", kW2SocSecWages),
-    Amount("other wages", kOtherWages, true),
-    Amount("line 7", kLine7),
-    Amount("line 8", kLine8),
-    Amount("line 9", kLine9),
-    Amount("line 10", kLine10),
-    Amount("line 11", kLine11),
-    Amount("line 12", kLine12),
+    TextAt("person who received tips", r::kPersonName, r::kPersonNameLength),
+    TextAt("employer", r::kLineAEmployer1, r::kLineAEmployer1Length),
+    TextAt("employer", r::kLineAEmployer2, r::kLineAEmployer2Length),
+    TextAt("employer", r::kLineAEmployer3, r::kLineAEmployer3Length),
+    Entered("line 1", kLine1),
+    Entered("line 2", kLine2),
+    Computed("line 3", kLine3),
+    Entered("line 4", kLine4),
+    Computed("line 5", kLine5),
+    Computed("line 6", kLine6),
+    Computed("W-2 social security wages", kW2SocSecWages),
+    Entered("other wages", kOtherWages),
+    Computed("line 7", kLine7),
+    Computed("line 8", kLine8),
+    Computed("line 9", kLine9),
+    Computed("line 10", kLine10),
+    Computed("line 11", kLine11),
+    Computed("line 12", kLine12),
 };
 
 int32_t& F(int i) { return RecordAmount(i); }
@@ -77,7 +87,7 @@ void ComputeTipTax() {
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_4137.size()> g_fields_4137 =
-    JoinFieldDecls(kScreenMarks_4137, k4137Fields);
+    JoinFieldDecls(kScreenMarks_4137, k4137Fields, r::kFields);
 
 int Form4137Handler(int mode) {
   int result = StandardInstanceHandling(mode, 1);
