@@ -7,68 +7,79 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/supporting_forms_screens.h"
+#include "records/8606A.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
+namespace r = record_8606a;
+
 constexpr int32_t kWholeBasis = 100;  // the basis percentage is whole percent
 
 int32_t& F(int n) { return RecordAmount(n); }
 
 void Compute8606() {
-  const int p = PersonIndex(RecordText(0));
-  F(11) = Summary(summary::kNondeductibleIra + p);
-  F(13) = Add({F(11), F(12)});
-  F(23) = NonNeg(Add({F(40), -int64_t{F(21)}, -int64_t{F(41)}, -int64_t{F(44)}}));
-  if (F(23) == 0) {
-    for (int n : {15, 16, 17, 22, 24, 25}) F(n) = 0;
-    F(19) = F(13);
+  const int p = PersonIndex(RecordText(r::kOwner));
+  F(r::kLine1NondeductibleContributions) = Summary(summary::kNondeductibleIra + p);
+  F(r::kLine3Total) = Add({F(r::kLine1NondeductibleContributions), F(r::kLine2BasisBefore1995)});
+  F(r::kLine7Distributions) = NonNeg(Add({F(r::kLine7DistributionsReceived),
+                                          -int64_t{F(r::kLine6OutstandingRollovers)},
+                                          -int64_t{F(r::kLine7RolledOver)},
+                                          -int64_t{F(r::kLine7OtherAmounts)}}));
+  if (F(r::kLine7Distributions) == 0) {
+    for (int n : {r::kLine5BasisLess1996, r::kLine10NontaxableDistributions, r::kLine11BasisAtYearEnd,
+                  r::kLine6Total, r::kLine8Total, r::kLine9BasisPercent})
+      F(n) = 0;
+    F(r::kLine12TotalBasis) = F(r::kLine3Total);
   } else {
-    F(22) = Add({F(20), F(21)});
-    F(15) = Sub(F(13), F(14));
-    F(24) = Add({F(22), F(23)});
-    F(25) = MinAmt(MulDivRound(kWholeBasis, F(15), F(24)), kWholeBasis);
-    F(16) = MulDivRound(F(23), F(25), kWholeBasis);
-    F(17) = Sub(F(15), F(16));
-    F(19) = Add({F(17), F(14)});
+    F(r::kLine6Total) = Add({F(r::kLine6ValueOfIras), F(r::kLine6OutstandingRollovers)});
+    F(r::kLine5BasisLess1996) = Sub(F(r::kLine3Total), F(r::kLine4ContributionsIn1996));
+    F(r::kLine8Total) = Add({F(r::kLine6Total), F(r::kLine7Distributions)});
+    F(r::kLine9BasisPercent) =
+        MinAmt(MulDivRound(kWholeBasis, F(r::kLine5BasisLess1996), F(r::kLine8Total)), kWholeBasis);
+    F(r::kLine10NontaxableDistributions) =
+        MulDivRound(F(r::kLine7Distributions), F(r::kLine9BasisPercent), kWholeBasis);
+    F(r::kLine11BasisAtYearEnd) = Sub(F(r::kLine5BasisLess1996), F(r::kLine10NontaxableDistributions));
+    F(r::kLine12TotalBasis) = Add({F(r::kLine11BasisAtYearEnd), F(r::kLine4ContributionsIn1996)});
   }
-  F(30) = NonNeg(Sub(F(23), F(16)));
-  F(42) = F(40);
-  Summary(summary::kTaxableIraDistributions + p) = F(30);
-  Summary(summary::kIraDistributions + p) = F(42);
+  F(r::kLine13TaxableDistributions) =
+      NonNeg(Sub(F(r::kLine7Distributions), F(r::kLine10NontaxableDistributions)));
+  F(r::kTotalDistributions) = F(r::kLine7DistributionsReceived);
+  Summary(summary::kTaxableIraDistributions + p) = F(r::kLine13TaxableDistributions);
+  Summary(summary::kIraDistributions + p) = F(r::kTotalDistributions);
   SetPresence(PresenceBits(), p ? presence::kForm8606Spouse : presence::kForm8606Taxpayer);
 }
 
-
 constexpr FieldDecl k8606Fields[] = {
     {.name = "taxpayer or spouse", .kind = kKindText, .index = 1, .length = 1, .upper = true},
-    Computed("1 nondeductible contributions", 11),
-    Entered("2 basis for 1994 and earlier", 12),
-    Computed("3", 13),
-    Entered("4 contributions in 1996", 14),
-    Computed("5", 15),
-    Entered("6 value of all IRAs", 20),
-    Entered("6 outstanding rollovers", 21),
-    Computed("6 total", 22),
-    Entered("7 distributions received", 40),
-    Entered("7 rolled over", 41),
-    Entered("7 other amounts", 44),
-    Computed("7", 23),
-    Computed("8", 24),
-    {.name = "9 basis percentage", .kind = kKindWholeAmount, .index = 25, .length = 4},
-    Computed("10 nontaxable distributions", 16),
-    Computed("11 basis at year end", 17),
-    Computed("12 total basis", 19),
-    Computed("13 taxable distributions", 30),
-    Computed("total distributions", 42),
+    Computed("1 nondeductible contributions", r::kLine1NondeductibleContributions),
+    Entered("2 basis for 1994 and earlier", r::kLine2BasisBefore1995),
+    Computed("3", r::kLine3Total),
+    Entered("4 contributions in 1996", r::kLine4ContributionsIn1996),
+    Computed("5", r::kLine5BasisLess1996),
+    Entered("6 value of all IRAs", r::kLine6ValueOfIras),
+    Entered("6 outstanding rollovers", r::kLine6OutstandingRollovers),
+    Computed("6 total", r::kLine6Total),
+    Entered("7 distributions received", r::kLine7DistributionsReceived),
+    Entered("7 rolled over", r::kLine7RolledOver),
+    Entered("7 other amounts", r::kLine7OtherAmounts),
+    Computed("7", r::kLine7Distributions),
+    Computed("8", r::kLine8Total),
+    {.name = "9 basis percentage", .kind = kKindWholeAmount, .index = r::kLine9BasisPercent,
+     .length = 4},
+    Computed("10 nontaxable distributions", r::kLine10NontaxableDistributions),
+    Computed("11 basis at year end", r::kLine11BasisAtYearEnd),
+    Computed("12 total basis", r::kLine12TotalBasis),
+    Computed("13 taxable distributions", r::kLine13TaxableDistributions),
+    Computed("total distributions", r::kTotalDistributions),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_8606.size()> g_fields_8606 =
-    JoinFieldDecls(kScreenMarks_8606, k8606Fields);
+    JoinFieldDecls(kScreenMarks_8606, k8606Fields, r::kFields);
 
 int Form8606Handler(int mode) {
   int result = StandardInstanceHandling(mode, 1);
