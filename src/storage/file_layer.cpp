@@ -6,7 +6,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,29 +13,6 @@
 #include <cstring>
 
 namespace {
-
-int SysOpen(const char* path, int flags, mode_t mode) {
-  int fd;
-  do fd = ::open(path, flags, mode);
-  while (fd < 0 && errno == EINTR);
-  return fd;
-}
-int SysClose(int fd) { return ::close(fd); }
-ssize_t SysRead(int fd, void* buffer, size_t count, off_t at) { return ::pread(fd, buffer, count, at); }
-ssize_t SysWrite(int fd, const void* buffer, size_t count, off_t at) {
-  return ::pwrite(fd, buffer, count, at);
-}
-int SysSync(int fd) { return ::fsync(fd); }
-int SysResize(int fd, off_t length) { return ::ftruncate(fd, length); }
-int SysRename(const char* from, const char* to) { return ::rename(from, to); }
-int SysLink(const char* from, const char* to) { return ::link(from, to); }
-int SysRemove(const char* path) { return ::unlink(path); }
-int SysLock(int fd) {
-  int r;
-  do r = ::flock(fd, LOCK_EX | LOCK_NB);
-  while (r < 0 && errno == EINTR);
-  return r;
-}
 
 const FileOps* g_ops = &kSystemFileOps;
 
@@ -85,9 +61,6 @@ FileProblem ProblemOfOpen(int error) {
 }
 
 }  // namespace
-
-const FileOps kSystemFileOps = {SysOpen,   SysClose, SysRead, SysWrite,  SysSync, SysResize,
-                                SysRename, SysLink,  SysRemove, SysLock};
 
 const FileOps& Files() { return *g_ops; }
 
