@@ -125,8 +125,8 @@ struct SyntaxCheck : nlohmann::json_sax<Json> {
 std::string RecordName(const std::string& key) {
   std::string form = key.substr(0, 5);
   form.erase(form.find_last_not_of(' ') + 1);
-  std::string name = "record " + RecordTextToUtf8(form);
-  if (key[5] != ' ') name += " instance " + RecordTextToUtf8(key.substr(5, 1));
+  std::string name = "record " + Shown(RecordTextToUtf8(form));
+  if (key[5] != ' ') name += " instance " + Shown(RecordTextToUtf8(key.substr(5, 1)));
   return name;
 }
 
@@ -169,7 +169,7 @@ bool ReadAmounts(const Json& list, const RecordLayout& layout, RecordImage* imag
     std::string bad;
     if (!item.is_object()) return failure->Set(where + ": each amount must be an object");
     if (!OnlyMembers(item, {"field", "value", "label", "line", "entered", "decimals"}, &bad))
-      return failure->Set(where + ": an amount has the unknown member \"" + bad + "\"");
+      return failure->Set(where + ": an amount has the unknown member \"" + Shown(bad) + "\"");
     int field = 0;
     if (!Number(item, "field", layout.valueCount, &field))
       return failure->Set(where + ": an amount needs a \"field\" number");
@@ -197,7 +197,7 @@ bool ReadTexts(const Json& list, const RecordLayout& layout, RecordImage* image,
     std::string bad;
     if (!item.is_object()) return failure->Set(where + ": each text must be an object");
     if (!OnlyMembers(item, {"position", "text", "length", "label", "line", "entered"}, &bad))
-      return failure->Set(where + ": a text has the unknown member \"" + bad + "\"");
+      return failure->Set(where + ": a text has the unknown member \"" + Shown(bad) + "\"");
     int position = 0;
     if (!Number(item, "position", layout.textSize, &position))
       return failure->Set(where + ": a text needs a \"position\" number");
@@ -268,7 +268,7 @@ bool ReadRecord(const Json& record, std::vector<RecordImage>* images, Failure* f
   }
   std::string key = code + instance;
   if (!OnlyMembers(record, {"form", "instance", "amounts", "texts", "known"}, &bad))
-    return failure->Set(RecordName(key) + ": unknown member \"" + bad + "\"");
+    return failure->Set(RecordName(key) + ": unknown member \"" + Shown(bad) + "\"");
   const RecordLayout* layout = FindRecordLayout(code);
   if (layout == nullptr) {
     // The form as its screen names it ("W2", "8606"): the screen's record.
@@ -306,7 +306,7 @@ bool ReadImport(const std::string& input, std::vector<RecordImage>* images, Fail
   if (!root.is_object()) return failure->Set("the JSON must be an object with a \"records\" list");
   std::string bad;
   if (!OnlyMembers(root, {"format", "version", "records"}, &bad))
-    return failure->Set("unknown member \"" + bad + "\" at the top");
+    return failure->Set("unknown member \"" + Shown(bad) + "\" at the top");
   if (auto v = root.find("version"); v != root.end() && *v != 1)
     return failure->Set("version " + Shown(*v) + " is not known; this qf95 reads version 1");
   auto records = root.find("records");

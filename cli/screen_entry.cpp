@@ -262,6 +262,7 @@ EntryOutcome EnterRecord(const RecordImage& image) {
     }
   }
   out.written = g_currentRecord->onFile;
+  if (out.written) out.removed = false;  // replaced, not removed
   CollectDifferences(image, *layout, &out);
   return out;
 }

@@ -3,6 +3,8 @@
 // same return is typed through the screens and calculated from the menu.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "cli_fixture.h"
@@ -98,6 +100,31 @@ TEST_F(CalcTest, ImportedAndCalculatedMatchesTypedAndCalculatedFromTheMenu) {
   EXPECT_NE(text.out.find("Complete calculation of IMPORTED.T95"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("Line 32  Adjusted gross income"), std::string::npos) << text.out;
   EXPECT_EQ(text.err, "") << "the calculation draws nothing on the terminal";
+}
+
+// Form 2210 compares the balance-due date with today, which qf95 calc takes
+// from the clock (QFIL95_CLOCK here) as the program's start-up does: wages
+// of 30,000 with nothing withheld leave a balance due, paid 04/15/96.
+TEST_F(CalcTest, TheBalanceDueDateIsComparedWithToday) {
+  const char* json = R"({"records": [
+      {"form": "W010", "instance": "A", "texts": [{"position": 1, "text": "T"}],
+       "amounts": [{"field": 12, "value": "30000"}]},
+      {"form": "2210A", "texts": [{"position": 84, "text": "041596"}]}]})";
+  ASSERT_EQ(Qf95({"import", "-", "LATE"}, json).status, 0);
+  struct Case {
+    const char* clock;
+    bool paidLate;  // diagnostic 21: the date lies before today
+  } cases[] = {{"1996-04-10 09:30", false}, {"1996-04-15 23:59", false}, {"1996-05-01 08:00", true}};
+  for (const Case& c : cases) {
+    setenv("QFIL95_CLOCK", c.clock, 1);
+    cli::Run calc = Qf95({"calc", "LATE", "--json"});
+    unsetenv("QFIL95_CLOCK");
+    ASSERT_EQ(calc.status, 0) << calc.err;
+    bool late = false;
+    const auto result = nlohmann::json::parse(calc.out);
+    for (const auto& d : result["diagnostics"]) late = late || d["code"] == 21;
+    EXPECT_EQ(late, c.paidLate) << c.clock << ": " << calc.out;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // status 2 while the return stays byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cli_fixture.h"
 
 namespace {
@@ -35,19 +37,75 @@ TEST_F(ImportTest, GivenRecordsReplaceTheirsOthersStay) {
 }
 
 TEST_F(ImportTest, AnEmptyRecordRemovesIt) {
-  cli::Run run = Qf95({"import", "-", "SMITH"}, R"({"records": [{"form": "B010"}]})");
+  cli::Run run = Qf95({"import", "-", "SMITH"}, R"({"records": [{"form": "B010"},
+      {"form": "A010", "amounts": [{"field": 1, "value": 900}]}]})");
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "qf95: import: 1 record written, 1 removed into SMITH.T95\n");
   EXPECT_EQ(ReadReturn("SMITH").count("B010  "), 0u);
   EXPECT_EQ(Qf95({"check", "SMITH"}).status, 0);
 }
 
+// Interest of 500 on Schedule B line 1: line 2 (amount 17) is computed as
+// 500, whatever the input says; the import tells so and goes on.
+TEST_F(ImportTest, AComputedValueGivenOtherwiseIsNamed) {
+  cli::Run run = Qf95({"import", "-", "SMITH"}, R"({"records": [{"form": "B010", "amounts": [
+      {"field": 2, "value": 500}, {"field": 17, "value": 999}, {"field": 20, "value": 500}]}]})");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("warning: record B010, amount field 17"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("given 999, computed 500"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("amount field 20"), std::string::npos) << "line 4 was given as computed: " << run.err;
+  EXPECT_EQ(ReadReturn("SMITH")["B010  "].values[17], 500);
+}
+
+// The form as its screen names it: "8606" is record 8606A, "W2" is W010.
+TEST_F(ImportTest, FormsByTheirScreenNames) {
+  cli::Run run = Qf95({"import", "-", "SMITH"}, R"({"records": [
+      {"form": "8606", "instance": "T", "amounts": [{"field": 1, "value": 2000}]},
+      {"form": "W2", "instance": "A", "texts": [{"position": 1, "text": "T"}]}]})");
+  ASSERT_EQ(run.status, 0) << run.err;
+  StoredReturn after = ReadReturn("SMITH");
+  EXPECT_EQ(after.count("8606AT"), 1u);
+  EXPECT_EQ(after.count("W010 A"), 1u);
+}
+
 struct BadInput {
-  const char* what;
-  const char* json;  // nullptr: the file is missing
-  const char* message;
+  std::string what;
+  std::string json;  // empty: the file is missing
+  std::string message;
 };
 
+// A taxpayer record that the taxpayer screen lets the user leave, with the
+// filing status and preparer given.
+std::string Taxpayer(const std::string& status, int preparer) {
+  return R"({"records": [{"form": "0010", "amounts": [{"field": 1, "value": )" + std::to_string(preparer) +
+         R"(}], "texts": [{"position": 30, "text": "JOHN"}, {"position": 51, "text": "DOE"},
+         {"position": 190, "text": "123-45-6789"}, {"position": 75, "text": "1 MAIN ST"},
+         {"position": 155, "text": "TOWN"}, {"position": 8, "text": ")" + status + R"("}]}]})";
+}
+
+std::string Nested(int levels) { return std::string(size_t(levels), '[') + std::string(size_t(levels), ']'); }
+
 const BadInput kBadInputs[] = {
+    // Checks of the screens' handlers, with their messages.
+    {"filing status 6", Taxpayer("6", 0), "record 0010, text at position 8 (\"Filing Status Enter 1 to 5\"): MUST BE 1 THRU 5"},
+    {"filing status 9", Taxpayer("9", 0), "MUST BE 1 THRU 5"},
+    {"filing status 0", Taxpayer("0", 0), "MUST BE 1 THRU 5"},
+    {"filing status A", Taxpayer("A", 0), "MUST BE 1 THRU 5"},
+    {"no filing status", Taxpayer(" ", 0), "FIELD MAY NOT BE BLANK"},
+    {"preparer 99", Taxpayer("1", 99), "amount field 1 (\"Paid preparer number (0 to 20)\"): PREPARER NUMBER OUT OF RANGE"},
+    {"gift kind 7", R"({"records": [{"form": "A010", "amounts": [{"field": 70, "value": 7}, {"field": 82, "value": 100}]}]})",
+     "record A010, amount field 70"},
+    // Input that must not crash or flood the terminal.
+    {"deep version", R"({"version": )" + Nested(5000) + R"(, "records": []})", "nested more than 32 deep"},
+    {"deep field", R"({"records": [{"form": "A010", "amounts": [{"field": )" + Nested(50000) + R"(, "value": 1}]}]})",
+     "nested more than 32 deep"},
+    {"deep position", R"({"records": [{"form": "A010", "texts": [{"position": )" + Nested(5000) + R"(, "text": "X"}]}]})",
+     "nested more than 32 deep"},
+    {"huge code", R"({"records": [{"form": ")" + std::string(200000, '9') + R"("}]})", "99999..."},
+    {"escape in a member", R"({"records": [{"form": "B010", "\u001b[2J": 1}]})", "unknown member \"\\x1B[2J\""},
+    {"escape in a code", R"({"records": [{"form": "\u001b[2J", "amount": 1}]})", R"(record "\u001b[2J": unknown record key)"},
+    {"unknown code", R"({"records": [{"form": "Q999"}]})", "record Q999: unknown record key; the codes are 0010 (TPI), "},
+
     {"malformed JSON", R"({"records": [{"form": "A010",]})", "malformed JSON: parse error at line 1"},
     {"not an object", R"([1, 2])", "must be an object"},
     {"unknown record key", R"({"records": [{"form": "Q999"}]})", "record Q999: unknown record key"},
@@ -74,19 +132,21 @@ const BadInput kBadInputs[] = {
     {"bad one after good ones", R"({"records": [{"form": "B010", "amounts": [{"field": 3, "value": 1}]},
                                     {"form": "A010", "amounts": [{"field": 1, "value": true}]}]})",
      "must be a number or a text"},
-    {"missing file", nullptr, "can't read in.json: No such file or directory"},
+    {"missing file", "", "can't read in.json: No such file or directory"},
 };
 
 TEST_F(ImportTest, BadInputChangesNothing) {
   const std::string before = cli::FileBytes(Path("SMITH.T95"));
   for (const BadInput& c : kBadInputs) {
-    if (c.json) cli::WriteFileBytes(Path("in.json"), c.json);
+    if (!c.json.empty()) cli::WriteFileBytes(Path("in.json"), c.json);
     cli::Run run = Qf95({"import", "in.json", "SMITH"});
     EXPECT_EQ(run.status, 2) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_LT(run.err.size(), 2000u) << c.what << ": the message quotes the input at a readable length";
+    for (char ch : run.err) EXPECT_FALSE(ch == '\x1b') << c.what << ": a control character reached the terminal";
     EXPECT_EQ(cli::FileBytes(Path("SMITH.T95")), before) << c.what;
     std::vector<std::string> expected = {"SMITH.T95"};
-    if (c.json) expected.push_back("in.json");
+    if (!c.json.empty()) expected.push_back("in.json");
     EXPECT_EQ(cli::DirectoryNames(dir_), expected) << c.what << ": no file left behind";
     std::remove(Path("in.json").c_str());
   }
