@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/field_values.h"
 #include "cli/record_layout.h"
 #include "cli/return_name.h"
 #include "cli/text_codec.h"
@@ -55,7 +56,10 @@ Json Amounts(const RecordDescriptor& d, const RecordLayout* layout) {
     item["field"] = i;
     item["value"] = d.values[i];
     if (const FieldInfo* f = layout ? FindAmountField(*layout, i) : nullptr) {
-      if (int decimals = KindDecimals(f->kind)) item["decimals"] = decimals;
+      if (int decimals = KindDecimals(f->kind)) {
+        item["value"] = AmountAsNumber(d.values[i], decimals);
+        item["decimals"] = decimals;
+      }
       Describe(&item, *f);
     }
     amounts.push_back(std::move(item));
@@ -121,7 +125,7 @@ Json ExportOpenReturn() {
   }
   Json out;
   out["format"] = "qf95 return";
-  out["version"] = 1;
+  out["version"] = 2;
   out["records"] = std::move(records);
   return out;
 }

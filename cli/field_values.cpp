@@ -2,6 +2,8 @@
 // conversions (ParseNumber, ParseDate, FormatField).
 #include "cli/field_values.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -77,10 +79,36 @@ bool AmountFitsField(int kind, int length, int32_t value) {
   return !overflow;
 }
 
+int64_t PowerOfTen(int decimals) {
+  int64_t p = 1;
+  for (int i = 0; i < decimals; ++i) p *= 10;
+  return p;
+}
+
+nlohmann::ordered_json AmountAsNumber(int32_t stored, int decimals) {
+  int64_t unit = PowerOfTen(decimals);
+  if (stored % unit == 0) return stored / unit;
+  return static_cast<double>(stored) / static_cast<double>(unit);
+}
+
 bool CheckAmountValue(const FieldInfo* field, const nlohmann::ordered_json& value, int32_t* amount,
-                      std::string* reason) {
+                      std::string* reason, int version) {
   int decimals = field != nullptr ? KindDecimals(field->kind) : 0;
-  if (value.is_number_integer()) {
+  if (version >= 2 && value.is_number()) {
+    // The amount in the field's own unit (dollars): exact to its decimals.
+    double units = value.get<double>() * static_cast<double>(PowerOfTen(decimals));
+    double whole = std::nearbyint(units);
+    if (!std::isfinite(units) || std::fabs(units - whole) > 1e-6 * std::max(1.0, std::fabs(units))) {
+      *reason = decimals > 0 ? "more decimals than the field has (" + std::to_string(decimals) + ")"
+                             : "not a whole number; the field holds whole dollars";
+      return false;
+    }
+    if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) {
+      *reason = "NUMBER TOO LONG";
+      return false;
+    }
+    *amount = static_cast<int32_t>(whole);
+  } else if (value.is_number_integer()) {
     bool fits = value.is_number_unsigned()
                     ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
                     : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&

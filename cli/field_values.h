@@ -15,9 +15,16 @@
 
 #include "cli/record_layout.h"
 
-// `field` is nullptr for an amount no screen declares. False with the reason.
+// `field` is nullptr for an amount no screen declares. In format version 1
+// a JSON number is the stored integer (hundredths in a field with cents);
+// from version 2 on it is the amount itself (dollars, with as many decimals
+// as the field has). A text is converted as typed on the screen in both.
+// False with the reason.
 bool CheckAmountValue(const FieldInfo* field, const nlohmann::ordered_json& value, int32_t* amount,
-                      std::string* reason);
+                      std::string* reason, int version = 1);
+
+// The stored integer of a decimal field as the JSON number of version 2.
+nlohmann::ordered_json AmountAsNumber(int32_t stored, int decimals);
 
 // The text `bytes` (code page 437) for the declared field `field`; on success
 // `stored` is the field's stored characters, `field->length` of them.

@@ -161,7 +161,8 @@ bool Number(const Json& item, const char* member, int limit, int* out) {
   return true;
 }
 
-bool ReadAmounts(const Json& list, const RecordLayout& layout, RecordImage* image, Failure* failure) {
+bool ReadAmounts(const Json& list, const RecordLayout& layout, int version, RecordImage* image,
+                 Failure* failure) {
   const std::string where = RecordName(image->key);
   if (!list.is_array()) return failure->Set(where + ": \"amounts\" must be a list");
   std::set<int> seen;
@@ -183,7 +184,7 @@ bool ReadAmounts(const Json& list, const RecordLayout& layout, RecordImage* imag
     if (!seen.insert(field).second) return failure->Set(name + ": given twice");
     std::string reason;
     int32_t amount = 0;
-    if (!CheckAmountValue(f, item["value"], &amount, &reason)) return failure->Set(name + ": " + reason);
+    if (!CheckAmountValue(f, item["value"], &amount, &reason, version)) return failure->Set(name + ": " + reason);
     image->values[static_cast<size_t>(field)] = amount;
     image->givenAmounts.push_back(field);
   }
@@ -248,7 +249,7 @@ std::string KnownCodes() {
   return "the codes are " + codes;
 }
 
-bool ReadRecord(const Json& record, std::vector<RecordImage>* images, Failure* failure) {
+bool ReadRecord(const Json& record, int version, std::vector<RecordImage>* images, Failure* failure) {
   std::string bad;
   if (!record.is_object()) return failure->Set("each record must be an object");
   auto form = record.find("form");
@@ -288,7 +289,7 @@ bool ReadRecord(const Json& record, std::vector<RecordImage>* images, Failure* f
     if (other.key == key) return failure->Set(RecordName(key) + ": given twice");
   RecordImage image{key, std::vector<int32_t>(static_cast<size_t>(layout->valueCount), 0),
                     std::string(static_cast<size_t>(layout->textSize), ' '), {}, {}};
-  if (auto it = record.find("amounts"); it != record.end() && !ReadAmounts(*it, *layout, &image, failure))
+  if (auto it = record.find("amounts"); it != record.end() && !ReadAmounts(*it, *layout, version, &image, failure))
     return false;
   if (auto it = record.find("texts"); it != record.end() && !ReadTexts(*it, *layout, &image, failure))
     return false;
@@ -307,12 +308,17 @@ bool ReadImport(const std::string& input, std::vector<RecordImage>* images, Fail
   std::string bad;
   if (!OnlyMembers(root, {"format", "version", "records"}, &bad))
     return failure->Set("unknown member \"" + Shown(bad) + "\" at the top");
-  if (auto v = root.find("version"); v != root.end() && *v != 1)
-    return failure->Set("version " + Shown(*v) + " is not known; this qf95 reads version 1");
+  // Without a version the input is read as version 1.
+  int version = 1;
+  if (auto v = root.find("version"); v != root.end()) {
+    if (*v != 1 && *v != 2)
+      return failure->Set("version " + Shown(*v) + " is not known; this qf95 reads versions 1 and 2");
+    version = v->get<int>();
+  }
   auto records = root.find("records");
   if (records == root.end() || !records->is_array()) return failure->Set("no \"records\" list");
   for (const Json& record : *records)
-    if (!ReadRecord(record, images, failure)) return false;
+    if (!ReadRecord(record, version, images, failure)) return false;
   return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "cli_fixture.h"
 
 namespace {
@@ -66,6 +68,46 @@ TEST_F(ImportTest, FormsByTheirScreenNames) {
   StoredReturn after = ReadReturn("SMITH");
   EXPECT_EQ(after.count("8606AT"), 1u);
   EXPECT_EQ(after.count("W010 A"), 1u);
+}
+
+// Amounts in version 2 are dollars also where the field holds cents (box 1
+// of a W-2, amount 12); version 1 (or none) keeps the stored hundredths; a
+// text is read as typed in both. Export writes version 2 and reads back.
+TEST_F(ImportTest, AmountsAreDollarsFromVersionTwo) {
+  struct Case {
+    const char* version;  // the member as written, "" for none
+    const char* value;
+    int32_t stored;       // -1: refused
+  } cases[] = {
+      {"2", "18500", 1850000}, {"2", "185.5", 18550},  {"2", "0.07", 7},       {"2", "185.555", -1},
+      {"1", "18500", 18500},   {"", "18500", 18500},   {"2", "\"18500\"", 1850000}, {"1", "\"185.50\"", 18550},
+  };
+  for (const Case& c : cases) {
+    std::string version = *c.version ? std::string(R"("version": )") + c.version + ", " : "";
+    std::string json = "{" + version + R"("records": [{"form": "W010", "instance": "A",
+        "texts": [{"position": 1, "text": "T"}], "amounts": [{"field": 12, "value": )" + c.value + "}]}]}";
+    cli::Run run = Qf95({"import", "-", "SMITH"}, json);
+    std::string what = std::string("version ") + c.version + ", " + c.value;
+    if (c.stored < 0) {
+      EXPECT_EQ(run.status, 2) << what;
+      EXPECT_NE(run.err.find("more decimals than the field has (2)"), std::string::npos) << what << run.err;
+      continue;
+    }
+    ASSERT_EQ(run.status, 0) << what << ": " << run.err;
+    EXPECT_EQ(ReadReturn("SMITH")["W010 A"].values[12], c.stored) << what;
+  }
+  cli::Run whole = Qf95({"import", "-", "SMITH"},
+                        R"({"version": 2, "records": [{"form": "A010", "amounts": [{"field": 1, "value": 12.5}]}]})");
+  EXPECT_EQ(whole.status, 2);
+  EXPECT_NE(whole.err.find("not a whole number"), std::string::npos) << whole.err;
+
+  cli::Run exported = Qf95({"export", "SMITH"});
+  auto json = nlohmann::ordered_json::parse(exported.out);
+  EXPECT_EQ(json["version"], 2);
+  for (const auto& r : json["records"])
+    if (r["form"] == "W010")
+      for (const auto& a : r["amounts"])
+        if (a["field"] == 12) EXPECT_EQ(a["value"].dump(), "185.5");
 }
 
 struct BadInput {
