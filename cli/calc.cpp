@@ -3,13 +3,15 @@
 // record read as selecting the return reads it, then the calculation, which
 // writes the records it changed, stores its diagnostics in "CALC" and clears
 // the calculation status, all in one save under the writer's lock. Prints
-// the diagnostics and the main Form 1040 lines.
+// the diagnostics and the main Form 1040 lines; with --json also every line
+// of Form 1040 and the computed lines of the other forms present.
 #include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/return_lines.h"
 #include "cli/return_name.h"
 #include "cli/usage.h"
 #include "forms/complete_calculation.h"
@@ -64,6 +66,7 @@ int CalcCommand(const Arguments& args) {
   int count = CompleteCalculation();
   blkCommit();
   GetRec(&g_workRecord, "1040B");
+  Json allLines = json ? ReturnLines() : Json::array();
   blkClose();
 
   std::string file = ReturnFileName(name);
@@ -77,6 +80,7 @@ int CalcCommand(const Arguments& args) {
     Json lines;
     for (const Line1040& l : kLines) lines[l.name] = g_workRecord.values[l.field];
     out["form1040"] = std::move(lines);
+    out["lines"] = std::move(allLines);
     std::printf("%s\n", out.dump(2).c_str());
   } else {
     std::printf("Complete calculation of %s: %d diagnostic%s\n", file.c_str(), count, count == 1 ? "" : "s");

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/record_layout.h"
 #include "cli_fixture.h"
 #include "forms/complete_calculation.h"
 #include "forms/diagnostics.h"
@@ -125,6 +126,40 @@ TEST_F(CalcTest, TheBalanceDueDateIsComparedWithToday) {
     for (const auto& d : result["diagnostics"]) late = late || d["code"] == 21;
     EXPECT_EQ(late, c.paidLate) << c.clock << ": " << calc.out;
   }
+}
+
+// calc --json lists every line of Form 1040 and the computed lines of the
+// other forms, each with its form, line and label. Wages 30,000 and
+// Schedule B interest 500, no taxpayer record (no exemption): line 37 is
+// 30,500 - 3,900 = 26,600, whose tax in the 1995 Tax Table (single,
+// 26,600-26,650) is 4,420.
+TEST_F(CalcTest, JsonGivesEveryLineWithFormLineAndLabel) {
+  const char* json = R"({"version": 2, "records": [
+      {"form": "W2", "instance": "A", "texts": [{"position": 1, "text": "T"}], "amounts": [{"field": 12, "value": 30000}]},
+      {"form": "BI", "amounts": [{"field": 2, "value": 500}]}]})";
+  ASSERT_EQ(Qf95({"import", "-", "LINES"}, json).status, 0);
+  cli::Run calc = Qf95({"calc", "LINES", "--json"});
+  ASSERT_EQ(calc.status, 0) << calc.err;
+  const auto result = nlohmann::json::parse(calc.out);
+  size_t form1040 = 0;
+  auto value = [&](const char* form, const char* record, const char* line) {
+    for (const auto& l : result["lines"])
+      if (l["form"] == form && l["record"] == record && l["line"] == line) return l["value"].get<int>();
+    return -1;
+  };
+  for (const auto& l : result["lines"]) {
+    EXPECT_FALSE(l["label"].get<std::string>().empty()) << l.dump();
+    form1040 += l["form"] == "1040";
+  }
+  size_t declared = 0;
+  for (const char* code : {"1040A", "1040B"})
+    for (int i = 0; i < FindRecordSource(code)->fieldCount; ++i) declared += FindRecordSource(code)->fields[i].amount;
+  EXPECT_EQ(form1040, declared) << "every amount of both pages, zero or not";
+  EXPECT_EQ(value("1040", "1040A", "8a"), 500);
+  EXPECT_EQ(value("1040", "1040B", "32"), 30500);
+  EXPECT_EQ(value("1040", "1040B", "37"), 26600);
+  EXPECT_EQ(value("1040", "1040B", "38"), 4420);
+  EXPECT_EQ(value("Schedule B", "B010", "4"), 500);
 }
 
 }  // namespace

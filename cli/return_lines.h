@@ -1,0 +1,11 @@
+// The lines of a calculated return as qf95 reports them: every line of
+// Form 1040 (its pages "1040A" and "1040B"), and for each other form
+// present the computed lines its screens name, each with the form, the line
+// number, the label the screen shows and the amount (in dollars, with the
+// field's decimals). Read from the open return.
+#pragma once
+#include <nlohmann/json.hpp>
+
+nlohmann::ordered_json ReturnLines();
+// The form name of a record code ("1040B" -> "1040", "B010" -> "Schedule B").
+std::string FormOfRecord(const std::string& code);
