@@ -13,14 +13,16 @@ char g_instanceLetter = ' ';
 RecordDescriptor* g_currentRecord = &g_screenRecord;
 int32_t g_savedNumbers[kMaxSavedNumbers];
 char g_savedText[kMaxSavedText];
-const char* g_eraseText = "ERASE THIS SCREEN";
-const char* const* g_hintList = nullptr;
-int g_noModifyField = 0;
-bool g_readOnlyFlag = false;
-int g_legendFlags = 0;
+ScreenVariables g_screenVariables;
+const char*& g_eraseText = g_screenVariables.eraseText;
+const char* const*& g_hintList = g_screenVariables.hintList;
+int& g_noModifyField = g_screenVariables.noModifyField;
+bool& g_readOnlyFlag = g_screenVariables.readOnly;
+int16_t& g_instanceNameIndex = g_screenVariables.instanceNameIndex;
+int16_t& g_instanceNameLength = g_screenVariables.instanceNameLength;
 int g_fieldRequest = 0;
-int16_t g_instanceNameIndex = 0;
-int16_t g_instanceNameLength = 0;
+
+void ResetScreenVariables() { g_screenVariables = ScreenVariables{}; }
 
 namespace {
 

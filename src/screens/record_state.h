@@ -30,21 +30,38 @@ extern char g_savedText[kMaxSavedText];
 void SaveLiveAreas();
 bool LiveAreasDiffer();  // numeric area first, then the text area
 
-// Screen variables.
-extern const char* g_eraseText;           // "ERASE THIS SCREEN" unless a handler says more
-extern const char* const* g_hintList;     // shown at row 18 when the screen opens
-extern int g_noModifyField;               // editing it does not mark the record modified
-extern bool g_readOnlyFlag;               // set by SetReadOnlyScreen in mode 0
-extern int g_legendFlags;
-extern int g_fieldRequest;                // field asked for by the subject index, 0 none
+// The screen variables: what a handler may say about its screen in mode 0.
+// They live in one struct so that the record screen resets all of them at
+// once before each mode 0 (ResetScreenVariables); a value set for one screen
+// never reaches the next. A new screen variable goes into the struct, and
+// its default is the member's initializer.
+struct ScreenVariables {
+  const char* eraseText = "ERASE THIS SCREEN";  // the erase question's subject
+  const char* const* hintList = nullptr;  // shown at row 18 when the screen opens
+  int noModifyField = 0;                  // editing it does not mark the record modified
+  bool readOnly = false;                  // set by SetReadOnlyScreen
+  // The instance-name declaration of a multi-instance form: the 1-based
+  // index of the text field that names an instance (0 when instances have
+  // no name) and its length. The instance list shows it.
+  int16_t instanceNameIndex = 0;
+  int16_t instanceNameLength = 0;
+};
+extern ScreenVariables g_screenVariables;
+void ResetScreenVariables();
+
+// The handlers' names for the members of g_screenVariables.
+extern const char*& g_eraseText;
+extern const char* const*& g_hintList;
+extern int& g_noModifyField;
+extern bool& g_readOnlyFlag;
+extern int16_t& g_instanceNameIndex;
+extern int16_t& g_instanceNameLength;
+
+// The field asked for by the subject index, 0 none. It is set before the
+// screen opens and taken after mode 0, so the reset leaves it alone.
+extern int g_fieldRequest;
 
 void SetReadOnlyScreen();
-
-// The instance-name declaration of a multi-instance form, set by its handler
-// in mode 0: the 1-based index of the text field that names an instance (0
-// when instances have no name) and its length. The instance list shows it.
-extern int16_t g_instanceNameIndex;
-extern int16_t g_instanceNameLength;
 
 // The standard handling of multi-instance forms, called first by their
 // handlers with the mode; InstancePrompt asks for the instance letter in

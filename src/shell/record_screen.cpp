@@ -224,15 +224,10 @@ int RecordScreen() {
     g_recordKey[5] = g_instanceLetter;
     SetFieldTable(e.fields, e.definition->fieldCount);
     SetFieldHandler(e.handler);
-    g_eraseText = "ERASE THIS SCREEN";
-    g_noModifyField = 0;
+    ResetScreenVariables();
     g_skippedFields = 0;
     g_fieldCounter = 1;
-    g_hintList = nullptr;
-    g_instanceNameIndex = 0;  // a multi-instance handler names its field in mode 0
-    g_instanceNameLength = 0;
     UseDescriptor(&g_screenRecord);
-    g_readOnlyFlag = false;
     g_mode0Result = Handler(kModeOpen);
     if (g_mode0Result == kOpenReturnScreen) legend |= kLegendF2;
     if (g_mode0Result == kOpenSeveralInstances) {

@@ -30,11 +30,26 @@ struct ScriptEnded {};
 std::vector<int> g_modes;
 bool g_refuseLeave = false;
 bool g_doubleOnRead = false;
+bool g_setScreenVariables = false;  // the handler sets every screen variable in mode 0
+ScreenVariables g_variablesAtOpen;  // as the handler found them in mode 0
+
+const char* const kTestHint[] = {"TEST HINT", nullptr};
 
 // Test handler: field 1 (amount, index 3) is entered; field 2 (amount,
 // index 4) is computed as twice field 1.
 int TestHandler(int mode) {
   g_modes.push_back(mode);
+  if (mode == kModeOpen) {
+    g_variablesAtOpen = g_screenVariables;
+    if (g_setScreenVariables) {
+      g_eraseText = "ERASE TEST";
+      g_hintList = kTestHint;
+      g_noModifyField = 1;
+      g_readOnlyFlag = true;
+      g_instanceNameIndex = 7;
+      g_instanceNameLength = 9;
+    }
+  }
   if (mode == 3) {
     g_currentRecord->values[4] = 2 * g_currentRecord->values[3];
     if (g_doubleOnRead) g_currentRecord->values[5] = 7;
@@ -91,6 +106,7 @@ class RecordScreenTest : public ::testing::Test {
     g_modes.clear();
     g_refuseLeave = false;
     g_doubleOnRead = false;
+    g_setScreenVariables = false;
     g_taxpayerSpouse = false;
     g_instanceLetter = ' ';
     e.lastInstance = 0;
@@ -139,6 +155,22 @@ TEST_F(RecordScreenTest, OpenEditLeaveModeSequenceAndWriteOnlyWhenChanged) {
   EXPECT_EQ(g_modes, (std::vector<int>{0, 2, 3, 3, 5, 9, 8}));
   EXPECT_EQ(StoredAmount("TST01 ", 3), 1234);
   EXPECT_EQ(StoredAmount("TST01 ", 4), 2468);
+}
+
+// Whatever a handler said about its screen in mode 0 is gone when the next
+// screen opens: every screen variable is back at its default.
+TEST_F(RecordScreenTest, ScreenVariablesStartAtTheirDefaultsForEachScreen) {
+  g_setScreenVariables = true;
+  ASSERT_TRUE(Run(kSingle, "<PgDn>"));
+  g_setScreenVariables = false;
+  EXPECT_FALSE(Run(kSingle, ""));
+  EXPECT_STREQ(g_variablesAtOpen.eraseText, "ERASE THIS SCREEN");
+  EXPECT_EQ(g_variablesAtOpen.hintList, nullptr);
+  EXPECT_EQ(g_variablesAtOpen.noModifyField, 0);
+  EXPECT_FALSE(g_variablesAtOpen.readOnly);
+  EXPECT_EQ(g_variablesAtOpen.instanceNameIndex, 0);
+  EXPECT_EQ(g_variablesAtOpen.instanceNameLength, 0);
+  EXPECT_FALSE(ScreenHas("TEST HINT"));
 }
 
 TEST_F(RecordScreenTest, ShowsGroupedAmountsAndRecordMarks) {
