@@ -62,3 +62,17 @@ add_custom_command(OUTPUT ${QFIL_KIT_DIR}/SETUP.INI
           ${CMAKE_SOURCE_DIR}/setup/kit/README.TXT
   COMMENT "Making the Windows kit")
 add_custom_target(windows_kit ALL DEPENDS ${QFIL_KIT_DIR}/SETUP.INI)
+
+# ---- The test under Wine: SETUP installs the kit, the program runs -------------
+if(QFIL_TESTS)
+  set(originals "")
+  foreach(file IN LISTS kit_files)
+    get_filename_component(name ${file} NAME)
+    list(APPEND originals --original=${name}=${file})
+  endforeach()
+  add_test(NAME windows_wine_e2e
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/setup/tests/windows_e2e.py
+            --kit=${QFIL_KIT_DIR} --qf95=$<TARGET_FILE:qf95> ${originals}
+            --work=${CMAKE_BINARY_DIR}/windows_e2e)
+  set_tests_properties(windows_wine_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endif()

@@ -127,14 +127,17 @@ void Take(Console& c, const INPUT_RECORD& record) {
   }
 }
 
+// Takes input records one at a time while the ring has room: what is not
+// taken stays in the console's own queue, as typed-ahead keys stay in the
+// keyboard controller.
 void Drain(Console& c) {
-  INPUT_RECORD records[32];
+  INPUT_RECORD record;
   for (;;) {
     DWORD waiting = 0;
     if (!GetNumberOfConsoleInputEvents(c.in, &waiting) || waiting == 0 || detail::KeysFull()) break;
     DWORD got = 0;
-    if (!ReadConsoleInputW(c.in, records, waiting < 32 ? waiting : 32, &got) || got == 0) break;
-    for (DWORD i = 0; i < got; ++i) Take(c, records[i]);
+    if (!ReadConsoleInputW(c.in, &record, 1, &got) || got == 0) break;
+    Take(c, record);
   }
   if (!c.valid) Present();
 }

@@ -1,7 +1,8 @@
 // The system's file routines on Windows. Files are opened so that a file
 // held open may still be renamed over or removed (the way a return is
 // replaced by its new copy); a reparse point (symbolic link, junction) is
-// never opened; the writer's lock is an exclusive lock on one byte far past
+// never opened; a new file is put in place by a move that fails when the
+// name is taken; the writer's lock is an exclusive lock on one byte far past
 // any end of file, so that it keeps other writers out without blocking
 // anybody's reads; a rename replaces the target and is written through.
 #ifdef _WIN32
@@ -11,6 +12,7 @@
 #include <io.h>
 
 #include <cerrno>
+#include <string>
 
 #include "storage/file_layer.h"
 
@@ -120,14 +122,37 @@ int SysResize(int fd, off_t length) {
   return -1;
 }
 
+// Windows refuses to rename over a file that is open (the return being
+// saved is held open by its writer). The open file itself may be renamed,
+// though: it steps aside under "<to>.~<process id>.old", the new copy takes
+// its name, and the old one is removed (it goes once its last handle is
+// closed). Should the second step fail, the old file comes back.
 int SysRename(const char* from, const char* to) {
-  if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
-  SetErrno(GetLastError());
+  constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  if (MoveFileExA(from, to, kFlags)) return 0;
+  DWORD error = GetLastError();
+  if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) {
+    std::string aside = std::string(to) + ".~" + std::to_string(GetCurrentProcessId()) + ".old";
+    if (MoveFileExA(to, aside.c_str(), kFlags)) {
+      if (MoveFileExA(from, to, kFlags)) {
+        DeleteFileA(aside.c_str());
+        return 0;
+      }
+      error = GetLastError();
+      MoveFileExA(aside.c_str(), to, kFlags);
+    }
+  }
+  SetErrno(error);
   return -1;
 }
 
+// The file layer links a new file's copy under its name only where nothing
+// stands there yet, then drops the copy's name. A second name would linger
+// here while the copy is open (a removed open file keeps its name until it
+// is closed), so the copy is moved instead: that too fails when the name is
+// taken, and leaves nothing behind to remove.
 int SysLink(const char* from, const char* to) {
-  if (CreateHardLinkA(to, from, nullptr)) return 0;
+  if (MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH)) return 0;
   SetErrno(GetLastError());
   return -1;
 }
