@@ -11,3 +11,4 @@ int ImportCommand(const Arguments& args);
 int CalcCommand(const Arguments& args);
 int CheckCommand(const Arguments& args);
 int PrintCommand(const Arguments& args);
+int BatchCommand(const Arguments& args);

@@ -24,6 +24,7 @@
 
 #include "cli/commands.h"
 #include "cli/field_values.h"
+#include "cli/import_records.h"
 #include "cli/record_image.h"
 #include "cli/screen_entry.h"
 #include "cli/record_layout.h"
@@ -297,7 +298,8 @@ bool ReadRecord(const Json& record, int version, std::vector<RecordImage>* image
   return true;
 }
 
-bool ReadImport(const std::string& input, std::vector<RecordImage>* images, Failure* failure) {
+bool ReadImport(const std::string& input, std::vector<RecordImage>* images, Failure* failure,
+                const std::vector<std::string>& extraMembers) {
   if (TooDeep(input))
     return failure->Set("lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
   SyntaxCheck syntax;
@@ -306,8 +308,12 @@ bool ReadImport(const std::string& input, std::vector<RecordImage>* images, Fail
   if (root.is_discarded()) return failure->Set("malformed JSON");
   if (!root.is_object()) return failure->Set("the JSON must be an object with a \"records\" list");
   std::string bad;
-  if (!OnlyMembers(root, {"format", "version", "records"}, &bad))
-    return failure->Set("unknown member \"" + Shown(bad) + "\" at the top");
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    const std::string& k = it.key();
+    bool known = k == "format" || k == "version" || k == "records";
+    for (const std::string& extra : extraMembers) known = known || k == extra;
+    if (!known) return failure->Set("unknown member \"" + Shown(k) + "\" at the top");
+  }
   // Without a version the input is read as version 1.
   int version = 1;
   if (auto v = root.find("version"); v != root.end()) {
@@ -388,45 +394,62 @@ int WriteImport(const std::string& path, const std::string& name, const std::vec
   // opened at start-up where the program's data files are.
   if (access("TPREP.DAT", F_OK) == 0) OpenPrp();
   blkBegin();
+  EnteredRecords entered = EnterImages(images);
+  if (!entered.ok) {
+    blkClose();  // the save under way is dropped
+    if (!existed) unlink(file.c_str());
+    std::fprintf(stderr, "qf95: import: %s: %s\n", path.c_str(), entered.error.c_str());
+    return kExitUsage;
+  }
+  blkCommit();
+  blkClose();
+  for (const std::string& w : entered.warnings) std::fprintf(stderr, "qf95: import: warning: %s\n", w.c_str());
+  std::printf("qf95: import: %d record%s written", entered.written, entered.written == 1 ? "" : "s");
+  if (entered.removed > 0) std::printf(", %d removed", entered.removed);
+  std::printf(" into %s\n", file.c_str());
+  return kExitOk;
+}
+
+}  // namespace
+
+bool ParseImport(const std::string& input, std::vector<RecordImage>* images, std::string* error,
+                 const std::vector<std::string>& extraMembers) {
+  Failure failure;
+  if (ReadImport(input, images, &failure, extraMembers)) return true;
+  *error = failure.message;
+  return false;
+}
+
+EnteredRecords EnterImages(const std::vector<RecordImage>& images) {
+  EnteredRecords result;
   SetReturnSelected(true);
   GetTpr();
-  int written = 0, removed = 0;
-  std::vector<std::string> warnings;
   for (const RecordImage& image : InTableOrder(images)) {
     EntryOutcome outcome = EnterRecord(image);
     if (!outcome.ok) {
-      blkClose();  // the save under way is dropped
       SetReturnSelected(false);
-      if (!existed) unlink(file.c_str());
-      std::string where = RecordName(image.key);
-      if (outcome.problem.index >= 0) where += ", " + FieldOf(image, outcome.problem.amount, outcome.problem.index);
-      std::fprintf(stderr, "qf95: import: %s: %s: %s\n", path.c_str(), where.c_str(),
-                   outcome.problem.message.c_str());
-      return kExitUsage;
+      result.ok = false;
+      result.error = RecordName(image.key);
+      if (outcome.problem.index >= 0)
+        result.error += ", " + FieldOf(image, outcome.problem.amount, outcome.problem.index);
+      result.error += ": " + outcome.problem.message;
+      return result;
     }
-    written += outcome.written;
-    removed += outcome.removed;
+    result.written += outcome.written;
+    result.removed += outcome.removed;
     for (const EntryDifference& d : outcome.differences)
-      warnings.push_back(RecordName(image.key) + ", " + FieldOf(image, d.amount, d.index) + ": given " +
-                         (d.amount ? d.given : "\"" + RecordTextToUtf8(d.given) + "\"") + ", computed " +
-                         (d.amount ? d.computed : "\"" + RecordTextToUtf8(d.computed) + "\""));
+      result.warnings.push_back(RecordName(image.key) + ", " + FieldOf(image, d.amount, d.index) + ": given " +
+                                (d.amount ? d.given : "\"" + RecordTextToUtf8(d.given) + "\"") + ", computed " +
+                                (d.amount ? d.computed : "\"" + RecordTextToUtf8(d.computed) + "\""));
   }
   // The return as entered needs a complete calculation.
   if (!images.empty()) {
     g_taxpayerRecord.text[shared_text::kCalcStatus] = shared_text::kNeedsCalculation;
     PutTpr();
   }
-  blkCommit();
-  blkClose();
   SetReturnSelected(false);
-  for (const std::string& w : warnings) std::fprintf(stderr, "qf95: import: warning: %s\n", w.c_str());
-  std::printf("qf95: import: %d record%s written", written, written == 1 ? "" : "s");
-  if (removed > 0) std::printf(", %d removed", removed);
-  std::printf(" into %s\n", file.c_str());
-  return kExitOk;
+  return result;
 }
-
-}  // namespace
 
 int ImportCommand(const Arguments& args) {
   if (args.size() == 1 && IsHelpArgument(args[0])) {
@@ -444,7 +467,7 @@ int ImportCommand(const Arguments& args) {
   }
   std::vector<RecordImage> images;
   Failure failure;
-  if (!ReadImport(input, &images, &failure)) {
+  if (!ReadImport(input, &images, &failure, {})) {
     std::fprintf(stderr, "qf95: import: %s: %s\n", path.c_str(), failure.message.c_str());
     return kExitUsage;
   }

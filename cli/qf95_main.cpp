@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
   if (command == "calc") return CalcCommand(args);
   if (command == "check") return CheckCommand(args);
   if (command == "print") return PrintCommand(args);
+  if (command == "batch") return BatchCommand(args);
   return UsageError("unknown command \"" + command + "\"");
 }

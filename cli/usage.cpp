@@ -19,6 +19,8 @@ const char kProgram[] =
     "  check NAME           check every block of the file, changing nothing\n"
     "  print NAME --text FILE | --pcl FILE | --pdf FILE | --png DIR\n"
     "                       print the full return into a file\n"
+    "  batch [--save DIR] [FILE]\n"
+    "                       calculate one return per JSON line, answer per line\n"
     "\n"
     "\"qf95 COMMAND --help\" describes one command.\n"
     "Exit status: 0 done, 1 damaged file or failed check, 2 wrong arguments or\n"
@@ -40,13 +42,15 @@ const char kImport[] =
     "Reads JSON as \"qf95 export\" writes it (labels, lines, lengths and the\n"
     "entered flags are optional and ignored) from FILE, or from standard input\n"
     "when FILE is \"-\", and writes its records into NAME.T95, creating the file\n"
-    "when it does not exist. Each record given replaces the record of the same\n"
-    "key as a whole; other records are kept. Every value is checked as the\n"
-    "screen checks a typed one: an amount is a whole number in the field's\n"
-    "units, or a text typed as on the screen (\"1,234.50\"); texts must fit\n"
+    "when it does not exist. The records are entered as if typed on their\n"
+    "screens: each screen's checks apply, with its messages, and the forms\n"
+    "compute and post as they do there. Each record given replaces the record\n"
+    "of the same key as a whole; other records are kept. An amount is a number\n"
+    "in dollars (with cents where the field has them; in version 1 the stored\n"
+    "integer), or a text typed as on the screen (\"1,234.50\"); texts must fit\n"
     "their fields. The first invalid value stops the import with a message\n"
     "naming the record, the field and the reason, and leaves NAME.T95 exactly\n"
-    "as it was.\n";
+    "as it was. A computed value given otherwise is named in a warning.\n";
 
 const char kCalc[] =
     "Usage: qf95 calc NAME [--json]\n"
@@ -54,7 +58,8 @@ const char kCalc[] =
     "Runs the complete calculation on NAME.T95 without a screen, stores its\n"
     "results as qfil95 does, and prints the diagnostics and the main Form 1040\n"
     "lines (adjusted gross income, taxable income, tax, total tax, payments,\n"
-    "refund or amount owed); with --json as JSON.\n";
+    "refund or amount owed); with --json as JSON, with every line of Form 1040\n"
+    "and the computed lines of the other forms (form, line, label, value).\n";
 
 const char kCheck[] =
     "Usage: qf95 check NAME\n"
@@ -79,6 +84,19 @@ const char kPrint[] =
     "          every other form as its full-text printout\n"
     "  --png   the pages of --pdf as pictures DIR/page01.png, page02.png, ...\n";
 
+const char kBatch[] =
+    "Usage: qf95 batch [--save DIR] [FILE]\n"
+    "\n"
+    "Reads one return per line (JSON Lines) from FILE, or from standard input\n"
+    "without it: each line holds what \"qf95 import\" reads, and may name the\n"
+    "return with \"name\". Each return is entered through its screens and\n"
+    "calculated, and answered by one JSON line on standard output: \"line\",\n"
+    "\"name\", \"diagnostics\" and \"lines\" as \"qf95 calc --json\" gives them,\n"
+    "or \"error\" for a line that was refused (also reported on standard\n"
+    "error with its line number); the other lines go on. No return file is\n"
+    "kept unless --save DIR keeps each as DIR/NAME.T95. Exit status 2 when a\n"
+    "line was refused.\n";
+
 }  // namespace
 
 const char* ProgramUsage() { return kProgram; }
@@ -89,6 +107,7 @@ const char* CommandUsage(const std::string& command) {
   if (command == "calc") return kCalc;
   if (command == "check") return kCheck;
   if (command == "print") return kPrint;
+  if (command == "batch") return kBatch;
   return "";
 }
 
