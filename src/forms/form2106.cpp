@@ -82,7 +82,7 @@ void Compute2106() {
 }  // namespace
 
 int Form2106Handler(int mode) {
-  int result = StandardInstanceHandling(mode, 1);
+  int result = StandardInstanceHandling(mode, kTaxpayerOrSpouse);
   switch (mode) {
     case kModeOpen:
       g_instanceNameIndex = 0;

@@ -90,7 +90,7 @@ constinit std::array<FieldEntry, kScreenMarks_4137.size()> g_fields_4137 =
     JoinFieldDecls(kScreenMarks_4137, k4137Fields, r::kFields);
 
 int Form4137Handler(int mode) {
-  int result = StandardInstanceHandling(mode, 1);
+  int result = StandardInstanceHandling(mode, kTaxpayerOrSpouse);
   if (mode == kModeCompute) ComputeTipTax();
   return result;
 }

@@ -82,7 +82,7 @@ constinit std::array<FieldEntry, kScreenMarks_8606.size()> g_fields_8606 =
     JoinFieldDecls(kScreenMarks_8606, k8606Fields, r::kFields);
 
 int Form8606Handler(int mode) {
-  int result = StandardInstanceHandling(mode, 1);
+  int result = StandardInstanceHandling(mode, kTaxpayerOrSpouse);
   switch (mode) {
     case kModeOpen:
       g_instanceNameIndex = 0;

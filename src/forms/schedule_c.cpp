@@ -109,7 +109,7 @@ PostingState g_posted;
 }  // namespace
 
 int ScheduleCHandler(int mode) {
-  int result = StandardInstanceHandling(mode, 0);
+  int result = StandardInstanceHandling(mode, kLettersAToZ);
   switch (mode) {
     case kModeOpen:
       g_instanceNameIndex = kInstanceNameIndex;

@@ -161,7 +161,7 @@ void CheckPartnershipKind() {
 }  // namespace
 
 int ScheduleEPropertyHandler(int mode) {
-  int result = StandardInstanceHandling(mode, 0);
+  int result = StandardInstanceHandling(mode, kLettersAToZ);
   switch (mode) {
     case kModeOpen:
       g_instanceNameIndex = e::kKindLocation + 1;

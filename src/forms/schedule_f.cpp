@@ -71,7 +71,7 @@ PostingState g_posted;
 }  // namespace
 
 int ScheduleFHandler(int mode) {
-  int result = StandardInstanceHandling(mode, 0);
+  int result = StandardInstanceHandling(mode, kLettersAToZ);
   if (mode == kModeOpen) {
     g_instanceNameIndex = kInstanceNameIndex;
     g_instanceNameLength = kInstanceNameLength;

@@ -215,7 +215,7 @@ constinit std::array<FieldEntry, kScreenMarks_SO.size()> g_fields_SO =
     JoinFieldDecls(kScreenMarks_SO, kSOFields, r::kFields);
 
 int ScheduleSEHandler(int mode) {
-  int result = StandardInstanceHandling(mode, 1);
+  int result = StandardInstanceHandling(mode, kTaxpayerOrSpouse);
   if (mode == kModeOpen) g_eraseText = "ERASE ALL OF THIS SCHEDULE SE";
   if (mode == kModeCompute) ComputeSelfEmploymentTax();
   return result;

@@ -61,7 +61,7 @@ constinit std::array<FieldEntry, kScreenMarks_SS.size()> g_fields_SS =
     JoinFieldDecls(kScreenMarks_SS, kSSFields);
 
 int SupplementalScheduleHandler(int mode) {
-  int result = StandardInstanceHandling(mode, 0);
+  int result = StandardInstanceHandling(mode, kLettersAToZ);
   if (mode == kModeOpen) {
     // The title and the "attached to" line name the instance in the list.
     g_instanceNameIndex = 2;

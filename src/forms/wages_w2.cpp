@@ -165,7 +165,7 @@ constinit std::array<FieldEntry, kScreenMarks_W2.size()> g_fields_W2 =
 bool W2SpouseOnNonJoint() { return g_accumulator.spouseOnNonJoint; }
 
 int W2Handler(int mode) {
-  int result = StandardInstanceHandling(mode, 0);
+  int result = StandardInstanceHandling(mode, kLettersAToZ);
   switch (mode) {
     case kModeOpen:
       g_instanceNameIndex = kEmployerNameIndex;

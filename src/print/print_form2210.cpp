@@ -80,7 +80,7 @@ void PrintHandler_F2210P2() {
   static_assert(kLayoutSectionCount_F2210P2 == 13);
   RecordDescriptor& f = g_screenRecord;
   if (!GetRec(&f, kRecordKey)) return;
-  Form2210Handler(3);
+  Form2210Handler(kModeCompute);
   // The printed row of payments shows the estimated tax paid and the
   // withholding share of each column together.
   for (int c = 0; c < kColumns; ++c)

@@ -143,7 +143,7 @@ void PrintHandler_SCHE1() {
   PrintSection(2);
   if (last) {
     GetRec(&g_screenRecord, "E020");
-    ScheduleETotalsHandler(3);
+    ScheduleETotalsHandler(kModeCompute);
     PrintSection(3);
   }
   PrintSection(4);
@@ -180,7 +180,7 @@ void PrintHandler_SCHE2() {
   GetRec(&f, "E040");
   PrintSection(3);
   GetRec(&f, "E050");
-  ScheduleESummaryHandler(3);
+  ScheduleESummaryHandler(kModeCompute);
   PrintSection(4);
   if (n == 0) PrintSection(5);
 }

@@ -45,7 +45,7 @@ void PrintHandler_W2STMT() {
     }
   }
   GetRec(&f, "W012");
-  W2TotalsHandler(3);
+  W2TotalsHandler(kModeCompute);
   PrintSection(kTotals);
   PrintSection(kPageEnd);
 }

@@ -27,7 +27,7 @@ constexpr int kAnswerMarksAt = 4;
 void PrintHandler_OTHINC() {
   static_assert(kLayoutSectionCount_OTHINC == 1);
   if (!GetRec(&g_screenRecord, "W020")) return;
-  if (OtherIncomeHandler(3) == 1) PrintSection(0);
+  if (OtherIncomeHandler(kModeCompute) == 1) PrintSection(0);
 }
 
 void PrintHandler_EICW() {

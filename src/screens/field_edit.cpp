@@ -6,6 +6,7 @@
 
 #include "screens/field_convert.h"
 #include "screens/field_engine.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
 
@@ -101,14 +102,14 @@ uint16_t EditField(const uint16_t* terminators) {
           !ParseDate(g_displayBuffer, g_inputBuffer, g_field.kind == kKindDateOrText))
         g_errorText = "INVALID DATE";
     }
-    if (!g_errorText && g_field.check) AskHandler(4);
+    if (!g_errorText && g_field.check) AskHandler(kModeCheckField);
     if (g_errorText) {
       ErrorBox(g_errorText);
       continue;
     }
 
     GotoXY(g_field.column, g_field.row);
-    if (!(g_field.check && AskHandler(7) == 0)) {
+    if (!(g_field.check && AskHandler(kModeShowField) == 0)) {
       SetColour(kSlotEnterable);
       WriteField(g_field.column, g_field.row, g_displayBuffer, w);
     }

@@ -5,6 +5,7 @@
 
 #include "screens/field_convert.h"
 #include "screens/field_engine.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
 
@@ -52,7 +53,7 @@ int FormatField(int force) {
 }
 
 void ShowField() {
-  if (g_field.check && CallFieldHandler(7) == 0) return;
+  if (g_field.check && CallFieldHandler(kModeShowField) == 0) return;
   SetColour(g_field.enterable ? kSlotEnterable : kSlotComputed);
   FormatField(1);
   int w = int(strlen(g_displayBuffer));

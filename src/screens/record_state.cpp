@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "screens/field_engine.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
 
@@ -74,7 +75,7 @@ void SetReadOnlyScreen() {
 
 void SetInstanceListRoutine(void (*routine)()) { g_instanceList = routine; }
 
-int InstancePrompt(int field, int taxpayerSpouse) {
+int InstancePrompt(int field, int letters) {
   HelpWindow(kPromptHint, 18);
   int savedCounter = g_fieldCounter;
   DecodeField(field);
@@ -92,7 +93,7 @@ int InstancePrompt(int field, int taxpayerSpouse) {
       char letter = g_inputBuffer[0];
       if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
       const char* error = nullptr;
-      if (taxpayerSpouse) {
+      if (letters == kTaxpayerOrSpouse) {
         if (letter != 'T' && letter != 'S') error = "MUST BE T OR S";
       } else if (letter < 'A' || letter > 'Z') {
         error = "MUST BE A LETTER";
@@ -113,20 +114,20 @@ int InstancePrompt(int field, int taxpayerSpouse) {
   }
 }
 
-int StandardInstanceHandling(int mode, int taxpayerSpouse) {
+int StandardInstanceHandling(int mode, int letters) {
   switch (mode) {
-    case 0:
-      return 2;
-    case 1:
+    case kModeOpen:
+      return kOpenSeveralInstances;
+    case kModeChooseInstance:
       g_noModifyField = 1;
       g_skippedFields = 1;
-      return InstancePrompt(1, taxpayerSpouse);
-    case 2:
+      return InstancePrompt(1, letters);
+    case kModeRecordRead:
       DecodeField(1);
       if (g_field.index >= 1 && g_field.index <= g_currentRecord->t - 1)
         g_currentRecord->text[g_field.index - 1] = g_recordKey[5];
       return 1;
     default:
-      return 1;
+      return kModeUnused;
   }
 }

@@ -63,11 +63,19 @@ extern int g_fieldRequest;
 
 void SetReadOnlyScreen();
 
+// The letters a multi-instance form's instances take.
+enum InstanceLetters : int {
+  kLettersAToZ = 0,       // one instance per letter A to Z
+  kTaxpayerOrSpouse = 1,  // "T" or "S", one instance per person
+};
+
 // The standard handling of multi-instance forms, called first by their
-// handlers with the mode; InstancePrompt asks for the instance letter in
-// `field` (the taxpayer/spouse flag limits it to "T" or "S").
-int StandardInstanceHandling(int mode, int taxpayerSpouse);
-int InstancePrompt(int field, int taxpayerSpouse);
+// handlers with the mode: kModeOpen answers kOpenSeveralInstances,
+// kModeChooseInstance asks for the letter (InstancePrompt on field 1),
+// kModeRecordRead puts the letter into the text of field 1. InstancePrompt
+// asks for the instance letter in `field`.
+int StandardInstanceHandling(int mode, int letters);
+int InstancePrompt(int field, int letters);
 
 // The instance list opened by F2 in the instance prompt; it puts the chosen
 // letter into the input buffer and ends with Enter or ESC (the return-files

@@ -82,7 +82,7 @@ int Manual(const char*) {
 int Index(const char*) { return SubjectIndex(); }
 
 int AnotherInstance(const char*) {
-  if (g_mode0Result == 2) {
+  if (g_mode0Result == kOpenSeveralInstances) {
     PushKey(kKeyF2);
     return 1;
   }

@@ -109,9 +109,11 @@ int RunScreen() {
   }
 }
 
+// Asked in kModeOpen from the table of screens; kModeSave (the main loop,
+// once the menu's Exit item set the exit flag) exits without the question.
 int ExitScreen(int mode) {
   g_returnSelected = 0;
   Paint(g_screens[kLastScreen]);
-  if (mode == 9 || YesNo(13, "Exit to Operating System")) ExitProgram(1);
+  if (mode == kModeSave || YesNo(13, "Exit to Operating System")) ExitProgram(1);
   return InfoScreenLoop(0);
 }

@@ -80,7 +80,7 @@ int ShellMain(int argc, char** argv) {
   SetSetupNavigation(NavigationKey);
   InstallHelp({&g_screenIndex, g_screens, kScreenCount});
   for (;;) {
-    if (g_exitFlag) ExitScreen(9);
+    if (g_exitFlag) ExitScreen(kModeSave);
     RunScreen();
   }
 }

@@ -115,21 +115,21 @@ constinit std::array<FieldEntry, kScreenMarks_ORD2.size()> g_fields_ORD2 = JoinF
 
 int OrderBlankHandler(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       SetReturnSelected(false);
       g_fileOpen = UseRet(kOrderFile) != 0;
       if (g_fileOpen) GetRec(g_currentRecord, kOrderKey);
       else SetReadOnlyScreen();
       g_eraseText = "ERASE ORDER BLANK";
-      return 1;
-    case 3:
+      return kOpenSingleRecord;
+    case kModeCompute:
       Compute();
       return 1;
-    case 4:
+    case kModeCheckField:
       Check();
       return 1;
-    case 9:
-    case 10:
+    case kModeSave:
+    case kModeErase:
       // Without its file the order blank is only shown, never written.
       return g_fileOpen && blkIsOpen() ? 1 : 0;
     default:

@@ -106,23 +106,23 @@ constinit std::array<FieldEntry, kScreenMarks_COLOR.size()> g_fields_COLOR = Joi
 
 int ColourSetupFields(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       g_currentRecord->text[kTextOutput] = g_options.outputMethod;
       g_currentRecord->text[kTextDisplay] = g_options.displayType;
       DecodeField(1);
       g_firstRow = g_field.row;
       break;
-    case 4:
+    case kModeCheckField:
       Check();
       break;
-    case 9:
+    case kModeSave:
       StoreColours();
       break;
-    case 20:
+    case kModeSetupShow:
       if (g_field.check) ShowField();
       else ShowSample();
       break;
-    case 21:
+    case kModeSetupEdit:
       return g_field.check ? EditField(kFieldTerminators) : EditSample();
     default:
       break;

@@ -43,7 +43,7 @@ void ShowAll(int (*fields)(int)) {
   for (int n = 1; n <= g_fieldCount; ++n) {
     g_fieldCounter = n;
     DecodeField(n);
-    fields(20);
+    fields(kModeSetupShow);
   }
 }
 
@@ -103,7 +103,7 @@ int SetupLoop(int printerFlag, const char* screenId, int (*fields)(int mode)) {
   g_skippedFields = 0;
   UseDescriptor(&g_screenRecord);
 
-  fields(0);
+  fields(kModeOpen);
   bool changed = false;
   ShowAll(fields);
   FirstEnterableField();
@@ -114,13 +114,13 @@ int SetupLoop(int printerFlag, const char* screenId, int (*fields)(int mode)) {
     g_fieldCounter = g_currentField;
     g_typedLength = 0;
     g_setupChanged = false;
-    uint16_t key = static_cast<uint16_t>(fields(21));
+    uint16_t key = static_cast<uint16_t>(fields(kModeSetupEdit));
     if (g_typedLength > 0 || g_setupChanged) changed = true;
     CloseHelpWindow();
     if (printerFlag && key == kKeyF2) {
       if (PickPrinterType()) {
         changed = true;
-        fields(0);
+        fields(kModeOpen);
       }
     } else if (key != 0 && !FieldNavigation(key)) {
       int r = SetupNavigationKey(key);
@@ -131,7 +131,7 @@ int SetupLoop(int printerFlag, const char* screenId, int (*fields)(int mode)) {
     if (redraw) ShowAll(fields);
   }
   if (changed) {
-    fields(9);
+    fields(kModeSave);
     PutOpt();
   }
   return 1;

@@ -120,19 +120,19 @@ constinit std::array<FieldEntry, kScreenMarks_PRSU2.size()> g_fields_PRSU2 = Joi
 
 int PrinterSetupFields(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       Load();
       break;
-    case 4:
+    case kModeCheckField:
       Check();
       break;
-    case 9:
+    case kModeSave:
       Store();
       break;
-    case 20:
+    case kModeSetupShow:
       ShowField();
       break;
-    case 21:
+    case kModeSetupEdit:
       return EditField(kFieldTerminators);
     default:
       break;

@@ -10,6 +10,7 @@
 #include "forms/summary_copy.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
+#include "screens/screen_table.h"
 #include "storage/preparer.h"
 #include "storage/record.h"
 #include "storage/return_file.h"
@@ -169,28 +170,28 @@ void ComputeTaxpayer() {
 
 int TaxpayerScreen(int mode) {
   switch (mode) {
-    case 0:
+    case kModeOpen:
       UseDescriptor(&g_taxpayerRecord);
       ClrTpr();
       ClrPrp();
       g_preparerNumber = 0;
       g_eraseText = "DELETE ENTIRE TAX RETURN";
-      return 3;
-    case 2:
+      return kOpenReturnScreen;
+    case kModeRecordRead:
       TakeSummaryCopy();  // the record as read is what is on file
       return 1;
-    case 3:
+    case kModeCompute:
       ComputeTaxpayer();
       return 1;
-    case 4:
+    case kModeCheckField:
       return Check();
-    case 5:
+    case kModeMayLeave:
       return MayLeave();
-    case 7:
+    case kModeShowField:
       return ShowPreparer();
-    case 9:
+    case kModeSave:
       return Save();
-    case 10:
+    case kModeErase:
       return DeleteReturn();
     default:
       return 1;

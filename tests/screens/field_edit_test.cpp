@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/video.h"
 #include "screens/field_engine.h"
+#include "screens/screen_table.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
 
@@ -26,7 +27,7 @@ enum : int {
 std::vector<int> g_modes;
 int HandlerRefusingOver100(int mode) {
   g_modes.push_back(mode);
-  if (mode == 4 && g_enteredNumber > 100) g_errorText = "TOO MUCH";
+  if (mode == kModeCheckField && g_enteredNumber > 100) g_errorText = "TOO MUCH";
   return 1;
 }
 
@@ -249,7 +250,7 @@ TEST_F(FieldEdit, ShowFieldColoursAndReadOnlyRuns) {
   EXPECT_EQ(Cells(kAmount), "__________");
   g_readOnlyScreen = false;
   // A field with a check code is shown only when the handler's mode 7 agrees.
-  SetFieldHandler([](int mode) { return mode == 7 ? 0 : 1; });
+  SetFieldHandler([](int mode) { return mode == kModeShowField ? 0 : 1; });
   DecodeField(kChecked);
   ShowField();
   EXPECT_EQ(Cells(kChecked), "          ");

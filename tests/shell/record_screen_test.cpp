@@ -50,11 +50,11 @@ int TestHandler(int mode) {
       g_instanceNameLength = 9;
     }
   }
-  if (mode == 3) {
+  if (mode == kModeCompute) {
     g_currentRecord->values[4] = 2 * g_currentRecord->values[3];
     if (g_doubleOnRead) g_currentRecord->values[5] = 7;
   }
-  if (mode == 5 && g_refuseLeave) {
+  if (mode == kModeMayLeave && g_refuseLeave) {
     g_errorText = "TEST REFUSAL";
     return 0;
   }
@@ -65,7 +65,7 @@ bool g_taxpayerSpouse = false;
 
 int LetteredHandler(int mode) {
   g_modes.push_back(mode);
-  return StandardInstanceHandling(mode, g_taxpayerSpouse ? 1 : 0);
+  return StandardInstanceHandling(mode, g_taxpayerSpouse ? kTaxpayerOrSpouse : kLettersAToZ);
 }
 
 const uint8_t kEmptyText[] = {0xFE, 0, 0};

@@ -18,7 +18,7 @@ class ScheduleDScreensTest : public ReturnFixture {
     ReturnFixture::SetUp();
     // The pending-law note of the first two Schedule D entries of a run
     // would cover rows 18 to 22; these tests look at the screens without it.
-    for (int i = 0; i < 2; ++i) ScheduleDShortHandler(0);
+    for (int i = 0; i < 2; ++i) ScheduleDShortHandler(kModeOpen);
   }
   static std::string Amount(int column, int row) {
     std::string s = Cell(column, row);

@@ -22,7 +22,7 @@ class ScheduleDEReturnTest : public ReturnFixture {
     ReturnFixture::SetUp();
     for (const char* id : {"W2", "W2T", "E", "T", "G", "DS", "DL", "DSUM", "DW", "ER", "EP"})
       if (!HasHandler(id)) GTEST_SKIP() << "a form of this return is not in the table";
-    for (int i = 0; i < 2; ++i) ScheduleDShortHandler(0);  // past the pending-law note
+    for (int i = 0; i < 2; ++i) ScheduleDShortHandler(kModeOpen);  // past the pending-law note
   }
   // A W-2 of the taxpayer as its screen stores it (cents): box 1 wages and
   // box 2 federal tax, in dollars.

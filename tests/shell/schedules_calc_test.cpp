@@ -8,6 +8,7 @@
 #include "forms/diagnostics.h"
 #include "forms/return_operations.h"
 #include "schedules_fixture.h"
+#include "screens/screen_table.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::string KeyNow() { return std::string(g_recordKey, 6); }
 
 // A lettered form: records its modes and the instance it was given.
 int LetteredStandIn(int mode) {
-  if (mode == 12) {
+  if (mode == kModeCalcInstance) {
     g_calls.push_back("12:" + KeyNow() + ":" + std::to_string(RecordAmount(1)));
   } else {
     g_calls.push_back(std::to_string(mode));
@@ -28,9 +29,9 @@ int LetteredStandIn(int mode) {
 // The W-2 pass as the W-2 handler does it: sums box 2 (field 11) per owner.
 int32_t g_withheld[2];
 int W2StandIn(int mode) {
-  if (mode == 11) g_withheld[0] = g_withheld[1] = 0;
-  if (mode == 12) g_withheld[PersonIndex(RecordText(1))] += RecordAmount(11);
-  if (mode == 13) {
+  if (mode == kModeCalcBegin) g_withheld[0] = g_withheld[1] = 0;
+  if (mode == kModeCalcInstance) g_withheld[PersonIndex(RecordText(1))] += RecordAmount(11);
+  if (mode == kModeCalcEnd) {
     Summary(summary::kW2FederalWithheld) = g_withheld[0];
     Summary(summary::kW2FederalWithheld + 1) = g_withheld[1];
   }
@@ -38,19 +39,19 @@ int W2StandIn(int mode) {
   return 1;
 }
 int TipsStandIn(int mode) {
-  if (mode == 3) {
+  if (mode == kModeCompute) {
     g_calls.push_back(std::string("4137:") + RecordText(0));
     PersonIndex(RecordText(0));
   }
   return 1;
 }
 int W2TotalsStandIn(int mode) {
-  if (mode == 3) g_calls.push_back("W012");
+  if (mode == kModeCompute) g_calls.push_back("W012");
   return 1;
 }
 // Schedule SE: tax for the taxpayer only; the record is not touched.
 int SeStandIn(int mode) {
-  if (mode == 3) {
+  if (mode == kModeCompute) {
     int p = PersonIndex(RecordText(0));
     Summary(summary::kSeTax + p) = p == 0 ? 1413 : 0;
   }
@@ -58,14 +59,14 @@ int SeStandIn(int mode) {
 }
 int g_2119Runs = 0;
 int ResidenceStandIn(int mode) {
-  if (mode == 3) ++g_2119Runs;
+  if (mode == kModeCompute) ++g_2119Runs;
   return 1;
 }
 // Form 1040 page 1: AGI from the wages on the page (field 7) and the
 // interest and dividends of Schedule B. Page 2: the deduction (field 34)
 // is the larger of Schedule A and 3,900.
 int Page1StandIn(int mode) {
-  if (mode == 3) {
+  if (mode == kModeCompute) {
     RecordAmount(31) = RecordAmount(7) + Summary(summary::kTaxableInterest) +
                        Summary(summary::kOrdinaryDividends);
     Summary(summary::kAgi) = RecordAmount(31);
@@ -74,7 +75,7 @@ int Page1StandIn(int mode) {
   return 1;
 }
 int Page2StandIn(int mode) {
-  if (mode == 3) {
+  if (mode == kModeCompute) {
     RecordAmount(34) = std::max<int32_t>(Summary(summary::kSchATotal), 3900);
     g_calls.push_back("T");
   }

@@ -24,7 +24,7 @@ class OrderBlankTest : public ::testing::Test {
 TEST_F(OrderBlankTest, OneUpdateAndOneExtraWithAndWithoutTexasTax) {
   F()[0] = 1;
   Text(1, "Y");
-  OrderBlankHandler(3);
+  OrderBlankHandler(kModeCompute);
   EXPECT_EQ(F()[10], 750);
   EXPECT_EQ(F()[19], 2000);
   EXPECT_EQ(F()[26], 200);
@@ -32,18 +32,18 @@ TEST_F(OrderBlankTest, OneUpdateAndOneExtraWithAndWithoutTexasTax) {
   EXPECT_EQ(F()[28], 0);
   EXPECT_EQ(F()[29], 2950);
   Text(10, "TX");
-  OrderBlankHandler(3);
+  OrderBlankHandler(kModeCompute);
   EXPECT_EQ(F()[28], 243);  // 8.25% of 29.50, rounded
   EXPECT_EQ(F()[29], 3193);
 }
 
 TEST_F(OrderBlankTest, EveryProductAtItsPriceAndNothingOrderedIsFree) {
-  OrderBlankHandler(3);
+  OrderBlankHandler(kModeCompute);
   EXPECT_EQ(F()[26], 0);
   EXPECT_EQ(F()[29], 0);
   F()[0] = 2, F()[1] = 1, F()[2] = 3, F()[3] = 1;
   F()[19] = 999;  // stale values are recomputed
-  OrderBlankHandler(3);
+  OrderBlankHandler(kModeCompute);
   EXPECT_EQ(F()[10], 1500);
   EXPECT_EQ(F()[11], 1900);
   EXPECT_EQ(F()[12], 6900);
@@ -64,7 +64,7 @@ TEST_F(OrderBlankTest, ChecksOfTheMarkedChoices) {
     g_field.check = c.check;
     g_enteredNumber = c.number;
     g_errorText = nullptr;
-    OrderBlankHandler(4);
+    OrderBlankHandler(kModeCheckField);
     if (c.error) {
       EXPECT_STREQ(g_errorText, c.error) << c.check << " " << c.number;
     } else {
