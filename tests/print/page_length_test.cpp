@@ -33,8 +33,8 @@ Page Join(std::initializer_list<std::vector<int>> parts) {
 // The layouts whose handler does not print each section once per page.
 const std::map<std::string, std::vector<Page>>& FullPages() {
   static const std::map<std::string, std::vector<Page>> pages = {
-      // The first copy has the form's heading (0) and its closing lines (6);
-      // a later copy its own heading (1). Line 23 onward (3) is on the last.
+      // The first copy has the form's heading (0) and its closing lines (6),
+      // a later copy its own heading (1); lines 24-26 (3) are on the last.
       {"SCHE1", {{0, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}}},
       // The first page 2 ends with the form's footer (5); a later copy has
       // its own heading (1).
