@@ -8,11 +8,14 @@
 #include "forms/figures_1995.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_ab_screens.h"
+#include "records/A010.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_a010;
 
 // Floors of 1995, rates in tenths of a percent.
 constexpr int32_t kMedicalFloorRate = 75;   // 7.5% of AGI, line 3
@@ -21,10 +24,6 @@ constexpr int32_t kJobExpenseFloorRate = 20;  // 2% of AGI, line 25
 // Contribution rows 1-6: kind (1 cash or check, 2 other, 3 carryover), AGI
 // limit in percent, amount, amount allowed.
 constexpr int kRows = 6;
-constexpr int kKindField = 70;
-constexpr int kLimitField = 76;
-constexpr int kAmountField = 82;
-constexpr int kAllowedField = 88;
 // AGI limit classes, applied in this order; the cap of each is reduced by
 // what the classes before it allowed.
 constexpr int32_t kLimitClasses[] = {20, 30, 50};
@@ -42,95 +41,115 @@ int32_t& F(int n) { return RecordAmount(n); }
 int32_t& S(int n) { return Summary(n); }
 
 void ComputeContributions() {
-  for (int r = 0; r < kRows; ++r) {
-    int32_t& kind = F(kKindField + r);
+  for (int row = 0; row < kRows; ++row) {
+    int32_t& kind = F(r::kGift1Kind + row);
     if (kind < 1 || kind > 3) kind = 1;
-    int32_t& limit = F(kLimitField + r);
+    int32_t& limit = F(r::kGift1Limit + row);
     if (limit != 20 && limit != 30) limit = kDefaultLimit;
   }
   // Allowed totals of kinds 1, 2, 3: lines 15, 16, 17.
-  int32_t* allowedOfKind[] = {&F(24), &F(25), &F(26)};
+  int32_t* allowedOfKind[] = {&F(r::kLine15GiftsCash), &F(r::kLine16GiftsOther),
+                              &F(r::kLine17Carryover)};
   for (int32_t* total : allowedOfKind) *total = 0;
   int32_t used = 0;
   for (int32_t limitClass : kLimitClasses) {
     int32_t cap = PercentOf(10 * limitClass, NonNeg(S(summary::kAgi)));
     for (int kind = 1; kind <= 3; ++kind) {
-      for (int r = 0; r < kRows; ++r) {
-        if (F(kKindField + r) != kind || F(kLimitField + r) != limitClass) continue;
-        int32_t allowed = MinAmt(NonNeg(cap - used), F(kAmountField + r));
-        F(kAllowedField + r) = allowed;
+      for (int row = 0; row < kRows; ++row) {
+        if (F(r::kGift1Kind + row) != kind || F(r::kGift1Limit + row) != limitClass) continue;
+        int32_t allowed = MinAmt(NonNeg(Sub(cap, used)), F(r::kGift1Amount + row));
+        F(r::kGift1Allowed + row) = allowed;
         AddTo(used, allowed);
-        *allowedOfKind[kind - 1] += allowed;
+        AddTo(*allowedOfKind[kind - 1], allowed);
       }
     }
   }
-  F(23) = SumFields(kAmountField, kAmountField + kRows - 1);
-  F(32) = SumFields(24, 26);
-  F(27) = Sub(F(23), F(32));
-  if (F(27) > 0) RaiseDiagnostic(kDiagContributionsLimited);
-  if (F(25) > kNonCashWarning) RaiseDiagnostic(kDiagNonCashOver500);
+  F(r::kGiftsTotal) = SumFields(r::kGift1Amount, r::kGift1Amount + kRows - 1);
+  F(r::kLine18Gifts) = SumFields(r::kLine15GiftsCash, r::kLine17Carryover);
+  F(r::kGiftsDisallowed) = Sub(F(r::kGiftsTotal), F(r::kLine18Gifts));
+  if (F(r::kGiftsDisallowed) > 0) RaiseDiagnostic(kDiagContributionsLimited);
+  if (F(r::kLine16GiftsOther) > kNonCashWarning) RaiseDiagnostic(kDiagNonCashOver500);
 }
 
 void ComputeScheduleA() {
   const int32_t agi = S(summary::kAgi);
   // Medical and dental expenses, lines 1 to 4.
-  F(0) = agi;
-  F(5) = SumFields(1, 4);
-  F(6) = F(5) > 0 ? PercentOf(kMedicalFloorRate, NonNeg(agi)) : 0;
-  F(7) = NonNeg(Sub(F(5), F(6)));
-  S(summary::kSchAMedicalBeforeFloor) = F(5);
-  S(summary::kSchAMedical) = F(7);
+  F(r::kLine2Agi) = agi;
+  F(r::kLine1MedicalTotal) = SumFields(r::kLine1Medical1, r::kLine1Medical4);
+  F(r::kLine3AgiFloor) =
+      F(r::kLine1MedicalTotal) > 0 ? PercentOf(kMedicalFloorRate, NonNeg(agi)) : 0;
+  F(r::kLine4MedicalDeduction) = NonNeg(Sub(F(r::kLine1MedicalTotal), F(r::kLine3AgiFloor)));
+  S(summary::kSchAMedicalBeforeFloor) = F(r::kLine1MedicalTotal);
+  S(summary::kSchAMedical) = F(r::kLine4MedicalDeduction);
   // Taxes, lines 5 to 9: the withheld state and local tax comes from the W-2s.
-  F(60) = Add({S(summary::kW2StateWithheld), S(summary::kW2StateWithheld + 1),
-               S(summary::kFurtherStateWithheld), S(summary::kFurtherStateWithheld + 1)});
-  F(8) = Add({F(60), F(61)});
-  F(11) = Add({SumFields(8, 10), F(62)});
-  S(summary::kSchATaxes) = F(11);
+  F(r::kLine5Withheld) =
+      Add({S(summary::kW2StateWithheld), S(summary::kW2StateWithheld + 1),
+           S(summary::kFurtherStateWithheld), S(summary::kFurtherStateWithheld + 1)});
+  F(r::kLine5StateLocalTaxes) = Add({F(r::kLine5Withheld), F(r::kLine5OtherStateLocal)});
+  F(r::kLine9Taxes) = Add({F(r::kLine5StateLocalTaxes), F(r::kLine6RealEstateTaxes),
+                           F(r::kLine7PersonalPropertyTaxes), F(r::kLine8OtherTaxes)});
+  S(summary::kSchATaxes) = F(r::kLine9Taxes);
   // Interest, lines 10 to 14.
-  S(summary::kSchAMortgageInterest) = F(14) + F(15) + F(16);
-  F(20) = SumFields(14, 17);
+  S(summary::kSchAMortgageInterest) =
+      Add({F(r::kLine10MortgageInterest1098), F(r::kLine11MortgageInterestNot1098),
+           F(r::kLine12Points)});
+  F(r::kLine14Interest) = SumFields(r::kLine10MortgageInterest1098, r::kLine13InvestmentInterest);
   // Gifts to charity, lines 15 to 18.
   ComputeContributions();
   // Job expenses and most other miscellaneous deductions, lines 20 to 26.
-  F(51) = Add({S(summary::k2106ScheduleA), S(summary::k2106ScheduleA + 1)});
-  F(33) = Add({F(51), F(52), F(53)});
-  F(34) = Add({F(54), F(55)});
-  F(39) = Add({F(33), F(34), F(37)});
-  F(40) = F(39) > 0 ? PercentOf(kJobExpenseFloorRate, NonNeg(agi)) : 0;
-  F(41) = NonNeg(Sub(F(39), F(40)));
-  S(summary::kSchAMiscAfterFloor) = F(41);
+  F(r::kLine20Form2106) = Add({S(summary::k2106ScheduleA), S(summary::k2106ScheduleA + 1)});
+  F(r::kLine20EmployeeExpenses) =
+      Add({F(r::kLine20Form2106), F(r::kLine20Amount1), F(r::kLine20Amount2)});
+  F(r::kLine22OtherExpenses) = Add({F(r::kLine22Amount1), F(r::kLine22Amount2)});
+  F(r::kLine23Total) = Add({F(r::kLine20EmployeeExpenses), F(r::kLine22OtherExpenses),
+                            F(r::kLine21TaxPreparation)});
+  F(r::kLine25AgiFloor) =
+      F(r::kLine23Total) > 0 ? PercentOf(kJobExpenseFloorRate, NonNeg(agi)) : 0;
+  F(r::kLine26JobAndMiscDeduction) = NonNeg(Sub(F(r::kLine23Total), F(r::kLine25AgiFloor)));
+  S(summary::kSchAMiscAfterFloor) = F(r::kLine26JobAndMiscDeduction);
   // Other miscellaneous deductions, line 27.
-  F(42) = Add({S(summary::k2106Impairment), S(summary::k2106Impairment + 1)});
-  F(47) = SumFields(42, 44);
+  F(r::kLine27Impairment2106) =
+      Add({S(summary::k2106Impairment), S(summary::k2106Impairment + 1)});
+  F(r::kLine27OtherMisc) = Add({F(r::kLine27Impairment2106), F(r::kLine27Other),
+                                F(r::kLine27GamblingLosses)});
   // Total, line 28.
-  F(48) = Add({F(7), F(11), F(20), F(32), F(35), F(41), F(47)});
-  F(50) = F(48);
-  F(50) = ItemizedLimit();
-  S(summary::kSchATotal) = F(50);
+  F(r::kLine28BeforeLimit) =
+      Add({F(r::kLine4MedicalDeduction), F(r::kLine9Taxes), F(r::kLine14Interest),
+           F(r::kLine18Gifts), F(r::kLine19CasualtyTheft), F(r::kLine26JobAndMiscDeduction),
+           F(r::kLine27OtherMisc)});
+  F(r::kLine28Total) = F(r::kLine28BeforeLimit);
+  F(r::kLine28Total) = ItemizedLimit();
+  S(summary::kSchATotal) = F(r::kLine28Total);
 }
 
 }  // namespace
 
 int32_t ItemizedLimit() {
-  ZeroFields(101, 110);
-  F(101) = F(48);
-  int32_t result = F(48);
+  ZeroFields(r::kWorksheetLine1Total, r::kWorksheetLine10Allowed);
+  F(r::kWorksheetLine1Total) = F(r::kLine28BeforeLimit);
+  int32_t result = F(r::kLine28BeforeLimit);
   // Medical, investment interest, casualty and gambling losses are not limited.
-  F(102) = Add({F(7), F(17), F(35), F(44)});
-  F(103) = Sub(F(101), F(102));
-  if (F(103) != 0) {
-    F(104) = PercentOf(kLimitOfOtherDeductionsRate, F(103));
-    F(105) = S(summary::kAgi);
-    F(106) = g_separate ? kLimitThresholdSeparate : kLimitThreshold;
-    F(107) = NonNeg(Sub(F(105), F(106)));
-    if (F(107) != 0) {
-      F(108) = PercentOf(kExcessAgiRate, F(107));
-      F(109) = MinAmt(F(104), F(108));
-      F(110) = Sub(F(101), F(109));
-      result = F(110);
+  F(r::kWorksheetLine2NotLimited) =
+      Add({F(r::kLine4MedicalDeduction), F(r::kLine13InvestmentInterest),
+           F(r::kLine19CasualtyTheft), F(r::kLine27GamblingLosses)});
+  F(r::kWorksheetLine3Limited) = Sub(F(r::kWorksheetLine1Total), F(r::kWorksheetLine2NotLimited));
+  if (F(r::kWorksheetLine3Limited) != 0) {
+    F(r::kWorksheetLine4LimitOfReduction) =
+        PercentOf(kLimitOfOtherDeductionsRate, F(r::kWorksheetLine3Limited));
+    F(r::kWorksheetLine5Agi) = S(summary::kAgi);
+    F(r::kWorksheetLine6Threshold) = g_separate ? kLimitThresholdSeparate : kLimitThreshold;
+    F(r::kWorksheetLine7ExcessAgi) =
+        NonNeg(Sub(F(r::kWorksheetLine5Agi), F(r::kWorksheetLine6Threshold)));
+    if (F(r::kWorksheetLine7ExcessAgi) != 0) {
+      F(r::kWorksheetLine8ExcessShare) = PercentOf(kExcessAgiRate, F(r::kWorksheetLine7ExcessAgi));
+      F(r::kWorksheetLine9Reduction) =
+          MinAmt(F(r::kWorksheetLine4LimitOfReduction), F(r::kWorksheetLine8ExcessShare));
+      F(r::kWorksheetLine10Allowed) =
+          Sub(F(r::kWorksheetLine1Total), F(r::kWorksheetLine9Reduction));
+      result = F(r::kWorksheetLine10Allowed);
     }
   }
-  S(summary::kSchAReduction) = F(109);
+  S(summary::kSchAReduction) = F(r::kWorksheetLine9Reduction);
   return result;
 }
 
@@ -138,7 +157,7 @@ int ScheduleAHandler(int mode) {
   switch (mode) {
     case kModeOpen:
       g_eraseText = "ERASE ALL OF SCHEDULE A";
-      return 1;
+      return kOpenSingleRecord;
     case kModeCompute:
       ComputeScheduleA();
       return 1;

@@ -7,6 +7,7 @@
 #include "forms/diagnostics.h"
 #include "forms/schedule_ab_screens.h"
 #include "forms_fixture.h"
+#include "records/A010.h"
 #include "platform/headless.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
@@ -14,6 +15,8 @@
 #include "ui/terminal.h"
 
 namespace {
+
+namespace r = record_a010;
 
 class ScheduleATest : public FormsTest {
  protected:
@@ -35,9 +38,9 @@ class ScheduleATest : public FormsTest {
     EndCollectingDiagnostics();
   }
   static void Gift(int row, int kind, int limit, int amount) {
-    F(70 + row - 1) = kind;
-    F(76 + row - 1) = limit;
-    F(82 + row - 1) = amount;
+    F(r::kGift1Kind + row - 1) = kind;
+    F(r::kGift1Limit + row - 1) = limit;
+    F(r::kGift1Amount + row - 1) = amount;
   }
 };
 
@@ -53,13 +56,13 @@ TEST_F(ScheduleATest, MedicalFloor) {
   };
   for (const Case& c : cases) {
     S(summary::kAgi) = c.agi;
-    F(1) = c.expenses - c.expenses / 2;
-    F(4) = c.expenses / 2;
+    F(r::kLine1Medical1) = c.expenses - c.expenses / 2;
+    F(r::kLine1Medical4) = c.expenses / 2;
     Compute();
-    EXPECT_EQ(F(0), c.agi);
-    EXPECT_EQ(F(5), c.expenses);
-    EXPECT_EQ(F(6), c.floor) << c.agi << " " << c.expenses;
-    EXPECT_EQ(F(7), c.deduction) << c.agi << " " << c.expenses;
+    EXPECT_EQ(F(r::kLine2Agi), c.agi);
+    EXPECT_EQ(F(r::kLine1MedicalTotal), c.expenses);
+    EXPECT_EQ(F(r::kLine3AgiFloor), c.floor) << c.agi << " " << c.expenses;
+    EXPECT_EQ(F(r::kLine4MedicalDeduction), c.deduction) << c.agi << " " << c.expenses;
     EXPECT_EQ(S(summary::kSchAMedical), c.deduction);
     EXPECT_EQ(S(summary::kSchAMedicalBeforeFloor), c.expenses);
   }
@@ -70,22 +73,22 @@ TEST_F(ScheduleATest, TaxesInterestAndTheirSummaryFields) {
   S(summary::kW2StateWithheld + 1) = 300;
   S(summary::kFurtherStateWithheld) = 40;
   S(summary::kFurtherStateWithheld + 1) = 5;
-  F(61) = 100;  // other state income tax
-  F(9) = 2000;  // real estate
-  F(62) = 150;  // personal property
-  F(10) = 25;   // other taxes
-  F(14) = 6000;
-  F(15) = 500;
-  F(16) = 300;
-  F(17) = 700;  // investment interest
+  F(r::kLine5OtherStateLocal) = 100;  // other state income tax
+  F(r::kLine6RealEstateTaxes) = 2000;  // real estate
+  F(r::kLine7PersonalPropertyTaxes) = 150;  // personal property
+  F(r::kLine8OtherTaxes) = 25;   // other taxes
+  F(r::kLine10MortgageInterest1098) = 6000;
+  F(r::kLine11MortgageInterestNot1098) = 500;
+  F(r::kLine12Points) = 300;
+  F(r::kLine13InvestmentInterest) = 700;  // investment interest
   Compute();
-  EXPECT_EQ(F(60), 1545);
-  EXPECT_EQ(F(8), 1645);
-  EXPECT_EQ(F(11), 1645 + 2000 + 150 + 25);
+  EXPECT_EQ(F(r::kLine5Withheld), 1545);
+  EXPECT_EQ(F(r::kLine5StateLocalTaxes), 1645);
+  EXPECT_EQ(F(r::kLine9Taxes), 1645 + 2000 + 150 + 25);
   EXPECT_EQ(S(summary::kSchATaxes), 3820);
   EXPECT_EQ(S(summary::kSchAMortgageInterest), 6800);
-  EXPECT_EQ(F(20), 7500);
-  EXPECT_EQ(F(48), 3820 + 7500);
+  EXPECT_EQ(F(r::kLine14Interest), 7500);
+  EXPECT_EQ(F(r::kLine28BeforeLimit), 3820 + 7500);
   EXPECT_EQ(S(summary::kSchATotal), 11320);
 }
 
@@ -94,12 +97,12 @@ TEST_F(ScheduleATest, ContributionLimitsRunAcrossClasses) {
   Gift(1, 1, 20, 3000);
   Gift(2, 1, 50, 4000);
   Compute();
-  EXPECT_EQ(F(88), 2000);  // cap 2,000
-  EXPECT_EQ(F(89), 3000);  // cap 5,000 less the 2,000 used
-  EXPECT_EQ(F(23), 7000);
-  EXPECT_EQ(F(24), 5000);
-  EXPECT_EQ(F(32), 5000);
-  EXPECT_EQ(F(27), 2000);
+  EXPECT_EQ(F(r::kGift1Allowed), 2000);  // cap 2,000
+  EXPECT_EQ(F(r::kGift2Allowed), 3000);  // cap 5,000 less the 2,000 used
+  EXPECT_EQ(F(r::kGiftsTotal), 7000);
+  EXPECT_EQ(F(r::kLine15GiftsCash), 5000);
+  EXPECT_EQ(F(r::kLine18Gifts), 5000);
+  EXPECT_EQ(F(r::kGiftsDisallowed), 2000);
   EXPECT_TRUE(DiagnosticRaised(kDiagContributionsLimited));
   EXPECT_FALSE(DiagnosticRaised(kDiagNonCashOver500));
 }
@@ -110,16 +113,16 @@ TEST_F(ScheduleATest, ContributionRowsAreNormalisedAndSortedByKind) {
   Gift(2, 3, 30, 400);   // carryover at 30%
   Gift(3, 2, 45, 700);   // other than cash, limit becomes 50
   Compute();
-  EXPECT_EQ(F(70), 1);
-  EXPECT_EQ(F(76), 50);
-  EXPECT_EQ(F(78), 50);
-  EXPECT_EQ(F(75), 1) << "an empty row is normalised too";
-  EXPECT_EQ(F(81), 50);
-  EXPECT_EQ(F(24), 100);
-  EXPECT_EQ(F(25), 700);
-  EXPECT_EQ(F(26), 400);
-  EXPECT_EQ(F(32), 1200);
-  EXPECT_EQ(F(27), 0);
+  EXPECT_EQ(F(r::kGift1Kind), 1);
+  EXPECT_EQ(F(r::kGift1Limit), 50);
+  EXPECT_EQ(F(r::kGift3Limit), 50);
+  EXPECT_EQ(F(r::kGift6Kind), 1) << "an empty row is normalised too";
+  EXPECT_EQ(F(r::kGift6Limit), 50);
+  EXPECT_EQ(F(r::kLine15GiftsCash), 100);
+  EXPECT_EQ(F(r::kLine16GiftsOther), 700);
+  EXPECT_EQ(F(r::kLine17Carryover), 400);
+  EXPECT_EQ(F(r::kLine18Gifts), 1200);
+  EXPECT_EQ(F(r::kGiftsDisallowed), 0);
   EXPECT_FALSE(DiagnosticRaised(kDiagContributionsLimited));
   EXPECT_TRUE(DiagnosticRaised(kDiagNonCashOver500));
 }
@@ -141,28 +144,28 @@ TEST_F(ScheduleATest, NonCashWarningAboveFiveHundredOnly) {
 
 TEST_F(ScheduleATest, JobExpensesAfterTheTwoPercentFloor) {
   S(summary::kAgi) = 60000;
-  F(52) = 1000;
+  F(r::kLine20Amount1) = 1000;
   Compute();
-  EXPECT_EQ(F(40), 1200);
-  EXPECT_EQ(F(41), 0);
+  EXPECT_EQ(F(r::kLine25AgiFloor), 1200);
+  EXPECT_EQ(F(r::kLine26JobAndMiscDeduction), 0);
   S(summary::k2106ScheduleA) = 900;
   S(summary::k2106ScheduleA + 1) = 100;
-  F(37) = 150;
-  F(54) = 60;
-  F(55) = 40;
+  F(r::kLine21TaxPreparation) = 150;
+  F(r::kLine22Amount1) = 60;
+  F(r::kLine22Amount2) = 40;
   S(summary::k2106Impairment + 1) = 75;
-  F(43) = 10;
-  F(44) = 300;
+  F(r::kLine27Other) = 10;
+  F(r::kLine27GamblingLosses) = 300;
   Compute();
-  EXPECT_EQ(F(51), 1000);
-  EXPECT_EQ(F(33), 2000);
-  EXPECT_EQ(F(34), 100);
-  EXPECT_EQ(F(39), 2250);
-  EXPECT_EQ(F(41), 1050);
+  EXPECT_EQ(F(r::kLine20Form2106), 1000);
+  EXPECT_EQ(F(r::kLine20EmployeeExpenses), 2000);
+  EXPECT_EQ(F(r::kLine22OtherExpenses), 100);
+  EXPECT_EQ(F(r::kLine23Total), 2250);
+  EXPECT_EQ(F(r::kLine26JobAndMiscDeduction), 1050);
   EXPECT_EQ(S(summary::kSchAMiscAfterFloor), 1050);
-  EXPECT_EQ(F(42), 75);
-  EXPECT_EQ(F(47), 385);
-  EXPECT_EQ(F(48), 1050 + 385);
+  EXPECT_EQ(F(r::kLine27Impairment2106), 75);
+  EXPECT_EQ(F(r::kLine27OtherMisc), 385);
+  EXPECT_EQ(F(r::kLine28BeforeLimit), 1050 + 385);
 }
 
 TEST_F(ScheduleATest, ItemizedDeductionsWorksheet) {
@@ -182,14 +185,14 @@ TEST_F(ScheduleATest, ItemizedDeductionsWorksheet) {
     SetStatus(c.status);
     S(summary::kAgi) = c.agi;
     // Medical expenses that leave exactly `medical` after the floor.
-    F(1) = c.medical ? c.medical + PercentOf(75, c.agi) : 0;
-    F(9) = c.other;
+    F(r::kLine1Medical1) = c.medical ? c.medical + PercentOf(75, c.agi) : 0;
+    F(r::kLine6RealEstateTaxes) = c.other;
     Compute();
     int32_t total = c.medical + c.other;
-    EXPECT_EQ(F(48), total);
-    EXPECT_EQ(F(101), total);
-    EXPECT_EQ(F(109), c.reduction) << c.agi;
-    EXPECT_EQ(F(50), total - c.reduction) << c.agi;
+    EXPECT_EQ(F(r::kLine28BeforeLimit), total);
+    EXPECT_EQ(F(r::kWorksheetLine1Total), total);
+    EXPECT_EQ(F(r::kWorksheetLine9Reduction), c.reduction) << c.agi;
+    EXPECT_EQ(F(r::kLine28Total), total - c.reduction) << c.agi;
     EXPECT_EQ(S(summary::kSchAReduction), c.reduction);
     EXPECT_EQ(S(summary::kSchATotal), total - c.reduction);
   }
@@ -197,15 +200,15 @@ TEST_F(ScheduleATest, ItemizedDeductionsWorksheet) {
 
 TEST_F(ScheduleATest, WorksheetClearsItsLinesWhenItStopsEarly) {
   S(summary::kAgi) = 124700;
-  F(9) = 20000;
+  F(r::kLine6RealEstateTaxes) = 20000;
   Compute();
-  EXPECT_EQ(F(108), 300);
+  EXPECT_EQ(F(r::kWorksheetLine8ExcessShare), 300);
   S(summary::kAgi) = 100000;
   Compute();
-  EXPECT_EQ(F(107), 0);
-  EXPECT_EQ(F(108), 0);
-  EXPECT_EQ(F(110), 0);
-  EXPECT_EQ(F(50), 20000);
+  EXPECT_EQ(F(r::kWorksheetLine7ExcessAgi), 0);
+  EXPECT_EQ(F(r::kWorksheetLine8ExcessShare), 0);
+  EXPECT_EQ(F(r::kWorksheetLine10Allowed), 0);
+  EXPECT_EQ(F(r::kLine28Total), 20000);
 }
 
 TEST_F(ScheduleATest, ModeFourChecksKindAndLimit) {
