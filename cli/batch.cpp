@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/calculate_return.h"
 #include "cli/commands.h"
 #include "cli/import_records.h"
 #include "cli/return_lines.h"
@@ -34,18 +35,6 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-std::string ScratchDirectory() {
-  struct stat st;
-  std::string base = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "";
-  if (base.empty()) {
-    const char* tmp = std::getenv("TMPDIR");
-    base = tmp && *tmp ? tmp : "/tmp";
-  }
-  std::string dir = base + "/qf95-batch-XXXXXX";
-  if (mkdtemp(dir.data()) == nullptr) return "";
-  return dir;
-}
 
 // The name a line gives, or "L" and its line number.
 bool LineName(const std::string& text, long line, std::string* name, std::string* error) {
@@ -62,8 +51,22 @@ bool LineName(const std::string& text, long line, std::string* name, std::string
   return true;
 }
 
+}  // namespace
+
+std::string ScratchDirectory() {
+  struct stat st;
+  std::string base = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) ? "/dev/shm" : "";
+  if (base.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    base = tmp && *tmp ? tmp : "/tmp";
+  }
+  std::string dir = base + "/qf95-batch-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) return "";
+  return dir;
+}
+
 // One return: entered, calculated, answered. False with the reason.
-bool RunLine(const std::string& text, const std::string& file, Json* out, std::string* error) {
+bool CalculateReturn(const std::string& text, const std::string& file, Json* out, std::string* error) {
   std::vector<RecordImage> images;
   if (!ParseImport(text, &images, error, {"name"})) return false;
   unlink(file.c_str());
@@ -91,8 +94,6 @@ bool RunLine(const std::string& text, const std::string& file, Json* out, std::s
   blkClose();
   return true;
 }
-
-}  // namespace
 
 int BatchCommand(const Arguments& args) {
   if (args.size() == 1 && IsHelpArgument(args[0])) {
@@ -146,7 +147,7 @@ int BatchCommand(const Arguments& args) {
     bool ok = LineName(text, number, &name, &error);
     out["name"] = name;
     std::string where = (saveDir.empty() ? scratch : saveDir) + "/" + ReturnFileName(name);
-    if (ok) ok = RunLine(text, where, &out, &error);
+    if (ok) ok = CalculateReturn(text, where, &out, &error);
     if (saveDir.empty()) unlink(where.c_str());
     if (!ok) {
       ++bad;

@@ -12,3 +12,4 @@ int CalcCommand(const Arguments& args);
 int CheckCommand(const Arguments& args);
 int PrintCommand(const Arguments& args);
 int BatchCommand(const Arguments& args);
+int TaxsimCommand(const Arguments& args);

@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
   if (command == "check") return CheckCommand(args);
   if (command == "print") return PrintCommand(args);
   if (command == "batch") return BatchCommand(args);
+  if (command == "taxsim") return TaxsimCommand(args);
   return UsageError("unknown command \"" + command + "\"");
 }

@@ -21,6 +21,8 @@ const char kProgram[] =
     "                       print the full return into a file\n"
     "  batch [--save DIR] [FILE]\n"
     "                       calculate one return per JSON line, answer per line\n"
+    "  taxsim [--json] [FILE]\n"
+    "                       1995 returns from research calculator CSV columns\n"
     "\n"
     "\"qf95 COMMAND --help\" describes one command.\n"
     "Exit status: 0 done, 1 damaged file or failed check, 2 wrong arguments or\n"
@@ -97,6 +99,17 @@ const char kBatch[] =
     "kept unless --save DIR keeps each as DIR/NAME.T95. Exit status 2 when a\n"
     "line was refused.\n";
 
+const char kTaxsim[] =
+    "Usage: qf95 taxsim [--json] [FILE]\n"
+    "\n"
+    "Reads CSV rows in the input columns of the research tax calculators\n"
+    "(taxsimid, mstat, year, page, sage, depx, pwages, swages, ..., idtl) from\n"
+    "FILE or standard input, tax year 1995 only, enters each row on this\n"
+    "program's forms as a preparer would, calculates it, and writes a CSV row\n"
+    "of the output columns (fiitax, fica, frate, ...; with idtl=2 also v10 to\n"
+    "v28). --json writes the returns as qf95 batch reads them instead. The\n"
+    "mapping is described in cli/README.md. An unknown column stops the run.\n";
+
 }  // namespace
 
 const char* ProgramUsage() { return kProgram; }
@@ -108,6 +121,7 @@ const char* CommandUsage(const std::string& command) {
   if (command == "check") return kCheck;
   if (command == "print") return kPrint;
   if (command == "batch") return kBatch;
+  if (command == "taxsim") return kTaxsim;
   return "";
 }
 

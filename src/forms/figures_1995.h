@@ -14,6 +14,9 @@ constexpr int32_t kSocialSecurityWageBase = 61'200;
 constexpr int32_t kEmployeeSocialSecurityRate = 62;
 constexpr int32_t kMaxSocialSecurityTaxCents =
     kSocialSecurityWageBase * kEmployeeSocialSecurityRate / 10;  // 379,440 cents
+// Medicare: the employee's rate on all wages, in hundredths of a percent
+// (1.45%; Form 4137 line 11).
+constexpr int32_t kEmployeeMedicareRate = 145;
 
 // The itemized deductions limitation (Schedule A, itemized deductions
 // worksheet; Form 6251 line 18 adds back what it took): itemized deductions

@@ -40,7 +40,7 @@ enum : int {
 // 1995 figures.
 constexpr int32_t kWageBase = figures_1995::kSocialSecurityWageBase;  // line 6
 constexpr int32_t kSocialSecurityRate = figures_1995::kEmployeeSocialSecurityRate;  // 6.2%, line 10
-constexpr int32_t kMedicareRate = 145;         // 1.45%, in hundredths of a percent
+constexpr int32_t kMedicareRate = figures_1995::kEmployeeMedicareRate;  // 1.45%, line 11
 
 constexpr FieldDecl k4137Fields[] = {
     {.name = "taxpayer or spouse", .kind = kKindText, .index = 1, .length = 1, .upper = true},
