@@ -7,6 +7,9 @@
 #include "forms/diagnostics.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_ab_screens.h"
+#include "records/B010.h"
+#include "records/B020.h"
+#include "records/B030.h"
 #include "screens/screen_table.h"
 
 namespace {
@@ -21,35 +24,39 @@ bool Blank(char c) { return c == ' ' || c == '\0'; }
 }  // namespace
 
 int ScheduleBInterestHandler(int mode) {
-  if (mode != kModeCompute) return 1;
-  // Payer rows: interest in fields 2..12, its tax-exempt part in 22..32.
-  F(17) = SumFields(2, 12);
-  F(39) = -SumFields(22, 32);
-  F(18) = Add({F(17), F(39)});
-  F(20) = Sub(F(18), F(19));
-  Summary(summary::kGrossInterest) = F(17);
-  Summary(summary::kTaxExemptInterest) = -F(39);
-  Summary(summary::kTaxableInterest) = F(20);
+  namespace r = record_b010;
+  if (mode != kModeCompute) return kModeUnused;
+  F(r::kLine2Total) = SumFields(r::kPayer1Interest, r::kPayer11Interest);
+  F(r::kTaxExemptTotal) = Sub(0, SumFields(r::kPayer1TaxExempt, r::kPayer11TaxExempt));
+  F(r::kLine2LessTaxExempt) = Add({F(r::kLine2Total), F(r::kTaxExemptTotal)});
+  F(r::kLine4TaxableInterest) =
+      Sub(F(r::kLine2LessTaxExempt), F(r::kLine3ExcludableSavingsBondInterest));
+  Summary(summary::kGrossInterest) = F(r::kLine2Total);
+  Summary(summary::kTaxExemptInterest) = Sub(0, F(r::kTaxExemptTotal));
+  Summary(summary::kTaxableInterest) = F(r::kLine4TaxableInterest);
   return 1;
 }
 
 int ScheduleBDividendHandler(int mode) {
-  if (mode != kModeCompute) return 1;
-  // Payer rows: gross dividends in fields 1..13, the nontaxable part in 31..43.
-  F(20) = SumFields(1, 13);
-  F(22) = SumFields(31, 43);
-  F(23) = Add({F(21), F(22)});
-  F(24) = Sub(F(20), F(23));
+  namespace r = record_b020;
+  if (mode != kModeCompute) return kModeUnused;
+  F(r::kLine6Total) = SumFields(r::kPayer1GrossDividends, r::kPayer13GrossDividends);
+  F(r::kLine8Nontaxable) = SumFields(r::kPayer1Nontaxable, r::kPayer13Nontaxable);
+  F(r::kLine9Total) = Add({F(r::kLine7CapitalGainDistributions), F(r::kLine8Nontaxable)});
+  F(r::kLine10OrdinaryDividends) = Sub(F(r::kLine6Total), F(r::kLine9Total));
   const RecordDescriptor* record = CurrentRecord();
-  Summary(summary::kGrossDividends) = F(20);
-  Summary(summary::kOrdinaryDividends) = (record->onFile || record->changed) ? F(24) : 0;
-  Summary(summary::kCapitalGainDistributions) = F(21);
+  Summary(summary::kGrossDividends) = F(r::kLine6Total);
+  Summary(summary::kOrdinaryDividends) =
+      (record->onFile || record->changed) ? F(r::kLine10OrdinaryDividends) : 0;
+  Summary(summary::kCapitalGainDistributions) = F(r::kLine7CapitalGainDistributions);
   return 1;
 }
 
 int ScheduleBForeignHandler(int mode) {
-  if (mode != kModeCompute) return 1;
-  bool unanswered = Blank(RecordText(0)) || Blank(RecordText(1));
+  namespace r = record_b030;
+  if (mode != kModeCompute) return kModeUnused;
+  bool unanswered = Blank(RecordText(r::kLine11aForeignAccount)) ||
+                    Blank(RecordText(r::kLine12ForeignTrust));
   if (unanswered && (Summary(summary::kGrossInterest) > kPartIIIThreshold ||
                      Summary(summary::kGrossDividends) > kPartIIIThreshold))
     RaiseDiagnostic(kDiagMustAnswerScheduleB3);

@@ -5,11 +5,18 @@
 #include "forms/diagnostics.h"
 #include "forms/schedule_ab_screens.h"
 #include "forms_fixture.h"
+#include "records/B010.h"
+#include "records/B020.h"
+#include "records/B030.h"
 #include "platform/headless.h"
 #include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
+
+namespace bi = record_b010;
+namespace bd = record_b020;
+namespace bf = record_b030;
 
 class ScheduleBTest : public FormsTest {
  protected:
@@ -33,15 +40,15 @@ class ScheduleBTest : public FormsTest {
 };
 
 TEST_F(ScheduleBTest, InterestLessTaxExemptAndExcludable) {
-  F(2) = 300;
-  F(12) = 200;  // the eleventh payer
-  F(32) = 200;  // of which tax-exempt
-  F(19) = 100;  // Form 8815
+  F(bi::kPayer1Interest) = 300;
+  F(bi::kPayer11Interest) = 200;  // the eleventh payer
+  F(bi::kPayer11TaxExempt) = 200;  // of which tax-exempt
+  F(bi::kLine3ExcludableSavingsBondInterest) = 100;  // Form 8815
   ScheduleBInterestHandler(kModeCompute);
-  EXPECT_EQ(F(17), 500);
-  EXPECT_EQ(F(39), -200);
-  EXPECT_EQ(F(18), 300);
-  EXPECT_EQ(F(20), 200);
+  EXPECT_EQ(F(bi::kLine2Total), 500);
+  EXPECT_EQ(F(bi::kTaxExemptTotal), -200);
+  EXPECT_EQ(F(bi::kLine2LessTaxExempt), 300);
+  EXPECT_EQ(F(bi::kLine4TaxableInterest), 200);
   EXPECT_EQ(S(summary::kGrossInterest), 500);
   EXPECT_EQ(S(summary::kTaxExemptInterest), 200);
   EXPECT_EQ(S(summary::kTaxableInterest), 200);
@@ -49,9 +56,9 @@ TEST_F(ScheduleBTest, InterestLessTaxExemptAndExcludable) {
   // Part III: unanswered with more than $400 of interest.
   ClearRecord(&g_screenRecord);
   EXPECT_TRUE(PartIIIRaised());
-  RecordText(0) = 'N';
+  RecordText(bf::kLine11aForeignAccount) = 'N';
   EXPECT_TRUE(PartIIIRaised()) << "line 12 still unanswered";
-  RecordText(1) = 'N';
+  RecordText(bf::kLine12ForeignTrust) = 'N';
   EXPECT_FALSE(PartIIIRaised());
 }
 
@@ -64,15 +71,15 @@ TEST_F(ScheduleBTest, PartIIINeededOnlyAboveFourHundred) {
 }
 
 TEST_F(ScheduleBTest, DividendsPostedOnlyForARecordThatExists) {
-  F(1) = 1000;
-  F(13) = 500;
-  F(43) = 100;  // nontaxable part of the thirteenth payer
-  F(21) = 250;  // capital gain distributions
+  F(bd::kPayer1GrossDividends) = 1000;
+  F(bd::kPayer13GrossDividends) = 500;
+  F(bd::kPayer13Nontaxable) = 100;  // nontaxable part of the thirteenth payer
+  F(bd::kLine7CapitalGainDistributions) = 250;  // capital gain distributions
   ScheduleBDividendHandler(kModeCompute);
-  EXPECT_EQ(F(20), 1500);
-  EXPECT_EQ(F(22), 100);
-  EXPECT_EQ(F(23), 350);
-  EXPECT_EQ(F(24), 1150);
+  EXPECT_EQ(F(bd::kLine6Total), 1500);
+  EXPECT_EQ(F(bd::kLine8Nontaxable), 100);
+  EXPECT_EQ(F(bd::kLine9Total), 350);
+  EXPECT_EQ(F(bd::kLine10OrdinaryDividends), 1150);
   EXPECT_EQ(S(summary::kGrossDividends), 1500);
   EXPECT_EQ(S(summary::kCapitalGainDistributions), 250);
   EXPECT_EQ(S(summary::kOrdinaryDividends), 0) << "neither on file nor changed";
