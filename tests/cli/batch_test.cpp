@@ -75,7 +75,8 @@ TEST_F(BatchTest, SaveKeepsEachReturn) {
     EXPECT_EQ(cli::Qf95({"check", name}, Path("out")).status, 0) << name;
     // Saved calculated: printing needs no further calculation.
     cli::Run exported = cli::Qf95({"export", name}, Path("out"));
-    for (const auto& r : Json::parse(exported.out)["records"])
+    const Json records = Json::parse(exported.out)["records"];
+    for (const auto& r : records)
       if (r["form"] == "0010")
         for (const auto& t : r["texts"]) EXPECT_NE(t["position"], 412) << name << ": " << t.dump();
   }
