@@ -11,12 +11,15 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/schedule_de_screens.h"
+#include "records/D030.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
 namespace d = sched_d;
+namespace r = record_d020;  // either part: they share the layout
+namespace r30 = record_d030;
 
 // The largest net capital loss deductible in 1995, by filing status 1..5.
 constexpr ByFilingStatus<int32_t> kMaxCapitalLoss = {3000, 3000, 1500, 3000, 3000};
@@ -64,84 +67,90 @@ int32_t SplitRow(int price, int cost, int loss, int gain) {
 }
 
 bool ContinuationRowInUse(int k) {
-  const int texts[] = {d::kContDescription, d::kContAcquired, d::kContSold};
-  const int lengths[] = {d::kDescriptionLength, d::kDateLength, d::kDateLength};
+  const int texts[] = {r::kCont1Description, r::kCont1Acquired, r::kCont1Sold};
+  const int lengths[] = {r::kCont1DescriptionLength, r::kCont1AcquiredLength,
+                         r::kCont1SoldLength};
   for (int t = 0; t < 3; ++t)
     for (int i = 0; i < lengths[t]; ++i)
       if (RecordText(texts[t] + d::kRowTextStride * k + i) != ' ') return true;
-  return F(d::kContPrice + k) != 0 || F(d::kContCost + k) != 0 || F(d::kContLoss + k) != 0 ||
-         F(d::kContGain + k) != 0;
+  return F(r::kCont1Price + k) != 0 || F(r::kCont1Cost + k) != 0 || F(r::kCont1Loss + k) != 0 ||
+         F(r::kCont1Gain + k) != 0;
 }
 
 // Part I (part 0, "D010") or Part II (part 1, "D020") of the current record.
 void ComputeCapitalPart(int part) {
-  F(d::kForm2119Gain) = S(summary::k2119ShortTermGain + part);
-  if (F(d::kForm2119Gain) != 0) CreateWhenNew();
+  F(r::kForm2119Gain) = S(summary::k2119ShortTermGain + part);
+  if (F(r::kForm2119Gain) != 0) CreateWhenNew();
 
-  for (int n : {27, 28, 29, d::kPassThroughLoss, d::kCarryover}) F(n) = -Abs(F(n));
-  for (int n : {20, 22, 23, 24, 25, 26, d::kPassThroughGain}) F(n) = Abs(F(n));
+  for (int n : {r::kOther1Loss, r::kOther2Loss, r::kOther3Loss, r::kPassThroughLoss, r::kCarryover})
+    F(n) = Negated(Abs(F(n)));
+  for (int n : {r::kForm4797Gain, r::kForm2439Gain, r::kForm6252Gain, r::kOther1Gain,
+                r::kOther2Gain, r::kOther3Gain, r::kPassThroughGain})
+    F(n) = Abs(F(n));
 
-  F(d::kContPriceTotal) = SumFields(d::kContPrice, d::kContPrice + d::kContinuationRows - 1);
+  F(r::kContinuationPriceTotal) =
+      SumFields(r::kCont1Price, r::kCont1Price + d::kContinuationRows - 1);
   int64_t contLoss = 0, contGain = 0;
   for (int k = 0; k < d::kContinuationRows; ++k) {
-    int32_t diff = SplitRow(d::kContPrice + k, d::kContCost + k, d::kContLoss + k,
-                            d::kContGain + k);
+    int32_t diff = SplitRow(r::kCont1Price + k, r::kCont1Cost + k, r::kCont1Loss + k,
+                            r::kCont1Gain + k);
     (diff < 0 ? contLoss : contGain) += diff;
   }
-  F(d::kContLossTotal) = HeldAmount(contLoss);
-  F(d::kContGainTotal) = HeldAmount(contGain);
+  F(r::kContinuationLossTotal) = HeldAmount(contLoss);
+  F(r::kContinuationGainTotal) = HeldAmount(contGain);
 
   bool used = false;
   for (int k = 0; k < d::kContinuationRows && !used; ++k) used = ContinuationRowInUse(k);
   RecordText(d::kContinuationUsed) = used ? 'Y' : 'N';
 
-  F(d::kSalesPriceTotal) = SumFields(d::kMainPrice, d::kContPriceTotal);
+  F(r::kSalesPriceTotal) = SumFields(r::kSale1Price, r::kContinuationPriceTotal);
   int64_t mainLoss = 0, mainGain = 0;
   for (int k = 0; k < d::kMainRows; ++k) {
-    int32_t diff = SplitRow(d::kMainPrice + k, d::kMainCost + k, d::kMainLoss + k,
-                            d::kMainGain + k);
+    int32_t diff = SplitRow(r::kSale1Price + k, r::kSale1Cost + k, r::kSale1Loss + k,
+                            r::kSale1Gain + k);
     (diff < 0 ? mainLoss : mainGain) += diff;
   }
 
-  F(d::kOtherLossTotal) = SumFields(27, 29);
-  F(d::kOtherGainTotal) = SumFields(20, 26);
-  F(d::kLossTotal) = Add({mainLoss, F(d::kOtherLossTotal), F(d::kPassThroughLoss),
-                          F(d::kCarryover), F(d::kContLossTotal)});
-  F(d::kGainTotal) = Add({mainGain, F(d::kOtherGainTotal), F(d::kPassThroughGain),
-                          F(d::kDistributions), F(d::kContGainTotal)});
-  F(d::kNet) = Add({F(d::kLossTotal), F(d::kGainTotal)});
+  F(r::kOtherLossTotal) = SumFields(r::kOther1Loss, r::kOther3Loss);
+  // Form 4797 (20) through the third other gain (26), Form 2119 among them.
+  F(r::kOtherGainTotal) = SumFields(r::kForm4797Gain, r::kOther3Gain);
+  F(r::kLossTotal) = Add({mainLoss, F(r::kOtherLossTotal), F(r::kPassThroughLoss),
+                          F(r::kCarryover), F(r::kContinuationLossTotal)});
+  F(r::kGainTotal) = Add({mainGain, F(r::kOtherGainTotal), F(r::kPassThroughGain),
+                          F(r::kLine14Distributions), F(r::kContinuationGainTotal)});
+  F(r::kNet) = Add({F(r::kLossTotal), F(r::kGainTotal)});
 }
 
 void ComputeShortTerm() {
   ComputeCapitalPart(0);
   SetPresence(PresenceBits(), presence::kScheduleDShortTerm);
-  S(summary::kSchDShortTerm) = F(d::kNet);
+  S(summary::kSchDShortTerm) = F(r::kNet);
 }
 
 // Capital gain distributions join the long-term part only when it is on
 // file or being created; otherwise Form 1040 line 13 takes them directly.
 void ComputeLongTerm() {
-  F(d::kDistributions) = S(summary::kCapitalGainDistributions);
-  if (F(d::kDistributions) != 0 && (PresenceBits() & presence::kScheduleDShortTerm))
+  F(r::kLine14Distributions) = S(summary::kCapitalGainDistributions);
+  if (F(r::kLine14Distributions) != 0 && (PresenceBits() & presence::kScheduleDShortTerm))
     CreateWhenNew();
   ComputeCapitalPart(1);
-  if (!ExistsOrChanged() && F(d::kDistributions) != 0) {
-    F(d::kDistributions) = 0;
+  if (!ExistsOrChanged() && F(r::kLine14Distributions) != 0) {
+    F(r::kLine14Distributions) = 0;
     ComputeCapitalPart(1);
   }
-  S(summary::kSchDLongTerm) = F(d::kNet);
+  S(summary::kSchDLongTerm) = F(r::kNet);
   SetPresence(PresenceBits(), presence::kScheduleDLongTerm);
 }
 
 void ComputeSummary() {
-  F(d::kCombined) = Add({S(summary::kSchDShortTerm), S(summary::kSchDLongTerm)});
-  F(d::kAllowedLoss) = 0;
-  if (F(d::kCombined) < 0) {
+  F(r30::kLine18Combined) = Add({S(summary::kSchDShortTerm), S(summary::kSchDLongTerm)});
+  F(r30::kLine19AllowedLoss) = 0;
+  if (F(r30::kLine18Combined) < 0) {
     int32_t limit = kMaxCapitalLoss[IndexOfStatus(S(summary::kFilingStatus))];
-    F(d::kAllowedLoss) = MaxAmt(F(d::kCombined), -limit);
-    S(summary::kSchDResult) = F(d::kAllowedLoss);
+    F(r30::kLine19AllowedLoss) = MaxAmt(F(r30::kLine18Combined), -limit);
+    S(summary::kSchDResult) = F(r30::kLine19AllowedLoss);
   } else {
-    S(summary::kSchDResult) = F(d::kCombined);
+    S(summary::kSchDResult) = F(r30::kLine18Combined);
   }
   if (PresenceBits() & presence::kScheduleD) CreateWhenNew();
   SetPresence(PresenceBits(), presence::kScheduleDSummary);

@@ -10,6 +10,7 @@
 #include "forms/return_summary.h"
 #include "forms/schedule_d.h"
 #include "forms/schedule_de_screens.h"
+#include "records/D030.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
@@ -17,6 +18,8 @@
 namespace {
 
 namespace d = sched_d;
+namespace r = record_d020;  // either part: they share the layout
+namespace r30 = record_d030;
 
 class ScheduleDTest : public FormsTest {
  protected:
@@ -37,43 +40,43 @@ TEST_F(ScheduleDTest, RowsSplitIntoLossAndGain) {
   } cases[] = {{1000, 1500, -500, 0}, {1500, 1000, 0, 500}, {700, 700, 0, 0}, {0, 250, -250, 0}};
   for (const Case& c : cases) {
     NewRecord(true);
-    F(d::kMainPrice + 1) = c.price;
-    F(d::kMainCost + 1) = c.cost;
-    F(d::kContPrice + 11) = c.price;
-    F(d::kContCost + 11) = c.cost;
+    F(r::kSale1Price + 1) = c.price;
+    F(r::kSale1Cost + 1) = c.cost;
+    F(r::kCont1Price + 11) = c.price;
+    F(r::kCont1Cost + 11) = c.cost;
     ScheduleDShortHandler(kModeCompute);
-    EXPECT_EQ(F(d::kMainLoss + 1), c.loss) << c.price << " " << c.cost;
-    EXPECT_EQ(F(d::kMainGain + 1), c.gain);
-    EXPECT_EQ(F(d::kContLoss + 11), c.loss);
-    EXPECT_EQ(F(d::kContGain + 11), c.gain);
-    EXPECT_EQ(F(d::kContLossTotal), c.loss);
-    EXPECT_EQ(F(d::kContGainTotal), c.gain);
-    EXPECT_EQ(F(d::kNet), 2 * (c.price - c.cost));
+    EXPECT_EQ(F(r::kSale1Loss + 1), c.loss) << c.price << " " << c.cost;
+    EXPECT_EQ(F(r::kSale1Gain + 1), c.gain);
+    EXPECT_EQ(F(r::kCont1Loss + 11), c.loss);
+    EXPECT_EQ(F(r::kCont1Gain + 11), c.gain);
+    EXPECT_EQ(F(r::kContinuationLossTotal), c.loss);
+    EXPECT_EQ(F(r::kContinuationGainTotal), c.gain);
+    EXPECT_EQ(F(r::kNet), 2 * (c.price - c.cost));
   }
 }
 
 TEST_F(ScheduleDTest, SignRuleWhateverTheUserTyped) {
   NewRecord(true);
-  F(d::kCarryover) = 700;
-  F(27) = 100;
-  F(28) = -200;
-  F(d::kPassThroughLoss) = 50;
-  F(24) = -300;
-  F(d::kForm6252Gain) = -40;
-  F(d::kPassThroughGain) = -60;
+  F(r::kCarryover) = 700;
+  F(r::kOther1Loss) = 100;
+  F(r::kOther2Loss) = -200;
+  F(r::kPassThroughLoss) = 50;
+  F(r::kOther1Gain) = -300;
+  F(r::kForm6252Gain) = -40;
+  F(r::kPassThroughGain) = -60;
   ScheduleDShortHandler(kModeCompute);
-  EXPECT_EQ(F(d::kCarryover), -700);
-  EXPECT_EQ(F(27), -100);
-  EXPECT_EQ(F(28), -200);
-  EXPECT_EQ(F(d::kPassThroughLoss), -50);
-  EXPECT_EQ(F(24), 300);
-  EXPECT_EQ(F(d::kForm6252Gain), 40);
-  EXPECT_EQ(F(d::kPassThroughGain), 60);
-  EXPECT_EQ(F(d::kOtherLossTotal), -300);
-  EXPECT_EQ(F(d::kOtherGainTotal), 340);
-  EXPECT_EQ(F(d::kLossTotal), -300 - 50 - 700);
-  EXPECT_EQ(F(d::kGainTotal), 340 + 60);
-  EXPECT_EQ(F(d::kNet), -650);
+  EXPECT_EQ(F(r::kCarryover), -700);
+  EXPECT_EQ(F(r::kOther1Loss), -100);
+  EXPECT_EQ(F(r::kOther2Loss), -200);
+  EXPECT_EQ(F(r::kPassThroughLoss), -50);
+  EXPECT_EQ(F(r::kOther1Gain), 300);
+  EXPECT_EQ(F(r::kForm6252Gain), 40);
+  EXPECT_EQ(F(r::kPassThroughGain), 60);
+  EXPECT_EQ(F(r::kOtherLossTotal), -300);
+  EXPECT_EQ(F(r::kOtherGainTotal), 340);
+  EXPECT_EQ(F(r::kLossTotal), -300 - 50 - 700);
+  EXPECT_EQ(F(r::kGainTotal), 340 + 60);
+  EXPECT_EQ(F(r::kNet), -650);
   EXPECT_EQ(S(summary::kSchDShortTerm), -650);
 }
 
@@ -81,39 +84,39 @@ TEST_F(ScheduleDTest, SignRuleWhateverTheUserTyped) {
 // carryover; long-term: a main row, a partnership loss and distributions.
 TEST_F(ScheduleDTest, BothPartsNetted) {
   NewRecord(true);
-  F(d::kMainPrice) = 5000;
-  F(d::kMainCost) = 7000;    // -2,000
-  F(d::kMainPrice + 2) = 3000;
-  F(d::kMainCost + 2) = 2500;  // +500
-  F(d::kContPrice + 3) = 1200;
-  F(d::kContCost + 3) = 400;   // +800
-  F(25) = 150;
-  F(d::kCarryover) = 1000;
+  F(r::kSale1Price) = 5000;
+  F(r::kSale1Cost) = 7000;    // -2,000
+  F(r::kSale1Price + 2) = 3000;
+  F(r::kSale1Cost + 2) = 2500;  // +500
+  F(r::kCont1Price + 3) = 1200;
+  F(r::kCont1Cost + 3) = 400;   // +800
+  F(r::kOther2Gain) = 150;
+  F(r::kCarryover) = 1000;
   ScheduleDShortHandler(kModeCompute);
-  EXPECT_EQ(F(d::kContPriceTotal), 1200);
-  EXPECT_EQ(F(d::kSalesPriceTotal), 9200);
-  EXPECT_EQ(F(d::kLossTotal), -3000);
-  EXPECT_EQ(F(d::kGainTotal), 1450);
-  EXPECT_EQ(F(d::kNet), -1550);
+  EXPECT_EQ(F(r::kContinuationPriceTotal), 1200);
+  EXPECT_EQ(F(r::kSalesPriceTotal), 9200);
+  EXPECT_EQ(F(r::kLossTotal), -3000);
+  EXPECT_EQ(F(r::kGainTotal), 1450);
+  EXPECT_EQ(F(r::kNet), -1550);
   EXPECT_EQ(S(summary::kSchDShortTerm), -1550);
   EXPECT_EQ(PresenceBits() & presence::kScheduleDShortTerm, presence::kScheduleDShortTerm);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'Y');
 
   NewRecord(true);
   S(summary::kCapitalGainDistributions) = 400;
-  F(d::kMainPrice) = 30000;
-  F(d::kMainCost) = 10000;
-  F(d::kPassThroughLoss) = 600;
+  F(r::kSale1Price) = 30000;
+  F(r::kSale1Cost) = 10000;
+  F(r::kPassThroughLoss) = 600;
   ScheduleDLongHandler(kModeCompute);
-  EXPECT_EQ(F(d::kDistributions), 400);
-  EXPECT_EQ(F(d::kNet), 20000 - 600 + 400);
+  EXPECT_EQ(F(r::kLine14Distributions), 400);
+  EXPECT_EQ(F(r::kNet), 20000 - 600 + 400);
   EXPECT_EQ(S(summary::kSchDLongTerm), 19800);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'N');
 
   NewRecord();
   ScheduleDSummaryHandler(kModeCompute);
-  EXPECT_EQ(F(d::kCombined), 18250);
-  EXPECT_EQ(F(d::kAllowedLoss), 0);
+  EXPECT_EQ(F(r30::kLine18Combined), 18250);
+  EXPECT_EQ(F(r30::kLine19AllowedLoss), 0);
   EXPECT_EQ(S(summary::kSchDResult), 18250);
   EXPECT_TRUE(Record().changed);  // the summary comes into being with the parts
   EXPECT_NE(PresenceBits() & presence::kScheduleDSummary, 0);
@@ -121,15 +124,15 @@ TEST_F(ScheduleDTest, BothPartsNetted) {
 
 TEST_F(ScheduleDTest, ContinuationRowInUseByTextAlone) {
   NewRecord(true);
-  std::memcpy(&RecordText(d::kContDescription + 5 * d::kRowTextStride), "VARIOUS", 7);
+  std::memcpy(&RecordText(r::kCont1Description + 5 * d::kRowTextStride), "VARIOUS", 7);
   ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'Y');
   NewRecord(true);
-  RecordText(d::kContSold + 11 * d::kRowTextStride + 7) = '5';
+  RecordText(r::kCont1Sold + 11 * d::kRowTextStride + 7) = '5';
   ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'Y');
   NewRecord(true);
-  std::memcpy(&RecordText(d::kMainDescription), "100 SH XYZ", 10);
+  std::memcpy(&RecordText(r::kSale1Description), "100 SH XYZ", 10);
   ScheduleDLongHandler(kModeCompute);
   EXPECT_EQ(RecordText(d::kContinuationUsed), 'N');
 }
@@ -144,7 +147,7 @@ TEST_F(ScheduleDTest, Form2119GainCreatesThePart) {
   NewRecord();
   ScheduleDLongHandler(kModeCompute);
   EXPECT_TRUE(Record().changed);
-  EXPECT_EQ(F(d::kForm2119Gain), 12000);
+  EXPECT_EQ(F(r::kForm2119Gain), 12000);
   EXPECT_EQ(S(summary::kSchDLongTerm), 12000);
   EXPECT_NE(PresenceBits() & presence::kScheduleDLongTerm, 0);
 }
@@ -154,15 +157,15 @@ TEST_F(ScheduleDTest, DistributionsJoinOnlyAnExistingSchedule) {
   PresenceBits() = 0;
   NewRecord();
   ScheduleDLongHandler(kModeCompute);
-  EXPECT_EQ(F(d::kDistributions), 0);
-  EXPECT_EQ(F(d::kNet), 0);
+  EXPECT_EQ(F(r::kLine14Distributions), 0);
+  EXPECT_EQ(F(r::kNet), 0);
   EXPECT_FALSE(Record().changed);
   EXPECT_EQ(PresenceBits() & presence::kScheduleDLongTerm, 0);
 
   PresenceBits() = presence::kScheduleDShortTerm;
   NewRecord();
   ScheduleDLongHandler(kModeCompute);
-  EXPECT_EQ(F(d::kDistributions), 400);
+  EXPECT_EQ(F(r::kLine14Distributions), 400);
   EXPECT_TRUE(Record().changed);
   EXPECT_EQ(S(summary::kSchDLongTerm), 400);
   EXPECT_NE(PresenceBits() & presence::kScheduleDLongTerm, 0);
@@ -184,8 +187,8 @@ TEST_F(ScheduleDTest, NetLossLimitedByFilingStatus) {
     S(summary::kSchDLongTerm) = c.longTerm;
     NewRecord(true);
     ScheduleDSummaryHandler(kModeCompute);
-    EXPECT_EQ(F(d::kCombined), c.combined) << c.status << " " << c.shortTerm;
-    EXPECT_EQ(F(d::kAllowedLoss), c.allowed);
+    EXPECT_EQ(F(r30::kLine18Combined), c.combined) << c.status << " " << c.shortTerm;
+    EXPECT_EQ(F(r30::kLine19AllowedLoss), c.allowed);
     EXPECT_EQ(S(summary::kSchDResult), c.result);
   }
 }
@@ -223,13 +226,13 @@ TEST_F(ScheduleDTest, CarryoverWorksheet) {
 
 TEST_F(ScheduleDTest, AmountsHeldAtTheirLimits) {
   NewRecord(true);
-  for (int k = 0; k < d::kContinuationRows; ++k) F(d::kContPrice + k) = 999999999;
-  F(d::kMainPrice) = 999999999;
-  F(d::kCarryover) = INT32_MIN;
+  for (int k = 0; k < d::kContinuationRows; ++k) F(r::kCont1Price + k) = 999999999;
+  F(r::kSale1Price) = 999999999;
+  F(r::kCarryover) = INT32_MIN;
   ScheduleDShortHandler(kModeCompute);
-  EXPECT_EQ(F(d::kContGainTotal), INT32_MAX);
-  EXPECT_EQ(F(d::kCarryover), -INT32_MAX);
-  EXPECT_EQ(F(d::kGainTotal), INT32_MAX);
+  EXPECT_EQ(F(r::kContinuationGainTotal), INT32_MAX);
+  EXPECT_EQ(F(r::kCarryover), -INT32_MAX);
+  EXPECT_EQ(F(r::kGainTotal), INT32_MAX);
 }
 
 // The only test that enters Schedule D screens (mode 0): the note of the

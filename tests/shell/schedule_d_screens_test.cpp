@@ -11,6 +11,7 @@
 namespace {
 
 namespace d = sched_d;
+namespace r = record_d020;  // either part: they share the layout
 
 class ScheduleDScreensTest : public ReturnFixture {
  protected:
@@ -41,21 +42,21 @@ TEST_F(ScheduleDScreensTest, SalesNettedOnBothParts) {
                         "50 sh DEF<Enter>various<Enter>8/1/95<Enter>3000<Enter>2500<Enter>"
                         "<c-end>700<Enter><PgDn>"));
   EXPECT_EQ(g_screenIndex, Index("DL"));
-  EXPECT_EQ(Stored("D010", d::kMainLoss), -2000);
-  EXPECT_EQ(Stored("D010", d::kMainGain + 1), 500);
-  EXPECT_EQ(Stored("D010", d::kCarryover), -700);  // typed as 700
-  EXPECT_EQ(Stored("D010", d::kNet), -2200);
+  EXPECT_EQ(Stored("D010", r::kSale1Loss), -2000);
+  EXPECT_EQ(Stored("D010", r::kSale1Gain + 1), 500);
+  EXPECT_EQ(Stored("D010", r::kCarryover), -700);  // typed as 700
+  EXPECT_EQ(Stored("D010", r::kNet), -2200);
   EXPECT_EQ(Summary(summary::kSchDShortTerm), -2200);
-  EXPECT_EQ(StoredText("D010", d::kMainAcquired + d::kRowTextStride, 16), "VARIOUS 08/01/95");
+  EXPECT_EQ(StoredText("D010", r::kSale1Acquired + d::kRowTextStride, 16), "VARIOUS 08/01/95");
 
   ASSERT_TRUE(Run("DL", "200 sh XYZ<Enter>03/01/90<Enter>07/15/95<Enter>30000<Enter>10000<Enter>"
                         "<PgDn>"));
   ASSERT_TRUE(Run("DL2", "Partnership<Enter>various<Enter>12/01/95<Enter>4000<Enter>5000<Enter>"
                          "<PgDn>"));
-  EXPECT_EQ(Stored("D020", d::kContLoss), -1000);
-  EXPECT_EQ(Stored("D020", d::kContPriceTotal), 4000);
-  EXPECT_EQ(Stored("D020", d::kSalesPriceTotal), 34000);
-  EXPECT_EQ(Stored("D020", d::kNet), 19000);
+  EXPECT_EQ(Stored("D020", r::kCont1Loss), -1000);
+  EXPECT_EQ(Stored("D020", r::kContinuationPriceTotal), 4000);
+  EXPECT_EQ(Stored("D020", r::kSalesPriceTotal), 34000);
+  EXPECT_EQ(Stored("D020", r::kNet), 19000);
   EXPECT_EQ(StoredText("D020", d::kContinuationUsed, 1), "Y");
   EXPECT_EQ(StoredText("D010", d::kContinuationUsed, 1), "N");
   EXPECT_EQ(Summary(summary::kSchDLongTerm), 19000);
@@ -125,7 +126,7 @@ TEST_F(ScheduleDScreensTest, DistributionsWaitForAScheduleD) {
   Show("DL");
   EXPECT_EQ(Amount(kGain, 19), "400");
   ASSERT_TRUE(Run("DL", "<PgDn>"));
-  EXPECT_EQ(Stored("D020", d::kDistributions), 400);
+  EXPECT_EQ(Stored("D020", r::kLine14Distributions), 400);
   EXPECT_EQ(Summary(summary::kSchDLongTerm), 400);
 }
 

@@ -8,12 +8,14 @@
 #include "forms/form1040.h"
 #include "forms/schedule_d.h"
 #include "forms/schedule_de_screens.h"
+#include "records/D030.h"
 #include "forms/schedule_e.h"
 #include "schedules_fixture.h"
 
 namespace {
 
-namespace d = sched_d;
+namespace r = record_d020;  // either part: they share the layout
+namespace r30 = record_d030;
 namespace e = sched_e;
 
 class ScheduleDEReturnTest : public ReturnFixture {
@@ -73,9 +75,9 @@ TEST_F(ScheduleDEReturnTest, CapitalGainAtTheMaximumRateAndRentalIncome) {
                             "<PgDn>"));
   Calculate();
 
-  EXPECT_EQ(Stored("D010", d::kNet), -2000);   // line 8
-  EXPECT_EQ(Stored("D020", d::kNet), 19000);   // line 17
-  EXPECT_EQ(Stored("D030", d::kCombined), 17000);
+  EXPECT_EQ(Stored("D010", r::kNet), -2000);   // line 8
+  EXPECT_EQ(Stored("D020", r::kNet), 19000);   // line 17
+  EXPECT_EQ(Stored("D030", r30::kLine18Combined), 17000);
   EXPECT_EQ(A(f1040a::kWages), 60000);
   EXPECT_EQ(A(f1040a::kCapitalGain), 17000);   // line 13
   EXPECT_EQ(A(f1040a::kScheduleE), 1500);      // line 17: 1,000 - 3,000 + 3,500
@@ -112,8 +114,8 @@ TEST_F(ScheduleDEReturnTest, NetLossLimitedWithItsCarryover) {
   ASSERT_TRUE(Run("DL", "Good stock<Enter>02/01/90<Enter>09/01/95<Enter>2000<Enter>1000<Enter>"
                         "<PgDn>"));
   Calculate();
-  EXPECT_EQ(Stored("D030", d::kCombined), -4000);
-  EXPECT_EQ(Stored("D030", d::kAllowedLoss), -1500);  // married filing separately
+  EXPECT_EQ(Stored("D030", r30::kLine18Combined), -4000);
+  EXPECT_EQ(Stored("D030", r30::kLine19AllowedLoss), -1500);  // married filing separately
   EXPECT_EQ(A(f1040a::kCapitalGain), -1500);
   EXPECT_EQ(A(f1040a::kAgi), 28500);
   EXPECT_EQ(B(f1040b::kLine35), 25225);              // standard deduction 3,275
