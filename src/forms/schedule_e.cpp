@@ -14,6 +14,11 @@
 #include "forms/return_summary.h"
 #include "forms/schedule_de_screens.h"
 #include "forms/work_record.h"
+#include "records/E010.h"
+#include "records/E020.h"
+#include "records/E030.h"
+#include "records/E040.h"
+#include "records/E050.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
@@ -21,6 +26,11 @@
 namespace {
 
 namespace e = sched_e;
+namespace r1 = record_e010;
+namespace r2 = record_e020;
+namespace r3 = record_e030;
+namespace r4 = record_e040;
+namespace r5 = record_e050;
 
 int32_t& F(int n) { return RecordAmount(n); }
 int32_t& S(int n) { return Summary(n); }
@@ -35,24 +45,24 @@ void ScheduleETotal(int32_t bits) {
 
 // The property's number 0 (A) to 25 (Z) from its letter.
 int PropertyNumber() {
-  int n = RecordText(0) - 'A';
+  int n = RecordText(record_e010::kPropertyLetter) - 'A';
   return n < 0 ? 0 : n > 25 ? 25 : n;
 }
 
 void ComputeProperty() {
   int n = PropertyNumber();
-  F(e::kExpenseTotal) = SumFields(e::kFirstExpense, e::kOtherExpense + e::kOtherExpenses - 1);
-  F(e::kTotalExpenses) = Add({F(e::kExpenseTotal), F(e::kDepreciation)});
-  F(e::kIncomeOrLoss) = Add({F(e::kRents), -int64_t(F(e::kTotalExpenses)), F(e::kRoyalties)});
-  F(e::kResult) = F(e::kIncomeOrLoss);
-  F(e::kNotDeductible) = HeldAmount(F(e::kNotDeductible) < 0 ? -int64_t(F(e::kNotDeductible))
-                                                             : F(e::kNotDeductible));
+  F(r1::kLine19Expenses) = SumFields(r1::kLine5Advertising, r1::kLine18Other5);
+  F(r1::kLine21TotalExpenses) = Add({F(r1::kLine19Expenses), F(r1::kLine20Depreciation)});
+  F(r1::kLine22IncomeOrLoss) = Add({F(r1::kLine3Rents), -int64_t(F(r1::kLine21TotalExpenses)), F(r1::kLine4Royalties)});
+  F(e::kResult) = F(r1::kLine22IncomeOrLoss);
+  F(r1::kNotDeductible) = HeldAmount(F(r1::kNotDeductible) < 0 ? -int64_t(F(r1::kNotDeductible))
+                                                             : F(r1::kNotDeductible));
   // Line 23 applies to a rental loss without royalties; otherwise it is
   // cleared, so that no stale deductible loss is shown.
-  F(e::kDeductibleLoss) = 0;
-  if (F(e::kRoyalties) == 0 && F(e::kIncomeOrLoss) < 0) {
-    F(e::kDeductibleLoss) = MinAmt(0, Add({F(e::kIncomeOrLoss), F(e::kNotDeductible)}));
-    F(e::kResult) = F(e::kDeductibleLoss);
+  F(r1::kLine23DeductibleLoss) = 0;
+  if (F(r1::kLine4Royalties) == 0 && F(r1::kLine22IncomeOrLoss) < 0) {
+    F(r1::kLine23DeductibleLoss) = MinAmt(0, Add({F(r1::kLine22IncomeOrLoss), F(r1::kNotDeductible)}));
+    F(e::kResult) = F(r1::kLine23DeductibleLoss);
   }
   S(summary::kRentalResultA + n) = F(e::kResult);
   int64_t positive = 0, negative = 0;
@@ -112,43 +122,44 @@ void UnshareDescriptions() {
 }
 
 void ComputeTotals() {
-  F(e::kTotalIncome) = S(summary::kSchEPositive);
-  F(e::kTotalLosses) = S(summary::kSchENegative);
-  F(e::kPartITotal) = Add({F(e::kTotalIncome), F(e::kTotalLosses)});
+  F(r2::kLine24Income) = S(summary::kSchEPositive);
+  F(r2::kLine25Losses) = S(summary::kSchENegative);
+  F(r2::kLine26Total) = Add({F(r2::kLine24Income), F(r2::kLine25Losses)});
   ScheduleETotal(schedule_e::kE020);
 }
 
-// Column c of a table of rows: fields 1 + 6c .. rows + 6c, total at 6 + 6c.
-int32_t& ColumnTotal(int c) { return F(6 + 6 * c); }
+// Column c of a table of rows, its rows and its total.
+int32_t& ColumnTotal(int c) { return F(e::ColumnTotalField(c)); }
 void SumColumns(int columns, int rows) {
-  for (int c = 0; c < columns; ++c) ColumnTotal(c) = SumFields(1 + 6 * c, rows + 6 * c);
+  for (int c = 0; c < columns; ++c)
+    ColumnTotal(c) = SumFields(e::ColumnAmount(c, 0), e::ColumnAmount(c, rows - 1));
 }
 
 void ComputePartnerships() {
   SumColumns(e::kPartnershipColumns, e::kPartnershipRows);
   // (g) passive loss, (i) nonpassive loss and (j) section 179 deduction are
   // losses; (h) and (k) income.
-  F(e::kLine30) = Sub(0, Add({ColumnTotal(0), ColumnTotal(2), ColumnTotal(3)}));
-  F(e::kLine29) = Add({ColumnTotal(1), ColumnTotal(4)});
-  F(e::kLine31) = Add({F(e::kLine29), F(e::kLine30)});
-  S(summary::kSchEPart2) = F(e::kLine31);
+  F(r3::kLine30Losses) = Sub(0, Add({ColumnTotal(0), ColumnTotal(2), ColumnTotal(3)}));
+  F(r3::kLine29Income) = Add({ColumnTotal(1), ColumnTotal(4)});
+  F(r3::kLine31Total) = Add({F(r3::kLine29Income), F(r3::kLine30Losses)});
+  S(summary::kSchEPart2) = F(r3::kLine31Total);
   ScheduleETotal(schedule_e::kE030);
 }
 
 void ComputeEstates() {
   SumColumns(e::kEstateColumns, e::kEstateRows);
-  F(e::kLine35) = Sub(0, Add({ColumnTotal(0), ColumnTotal(2)}));
-  F(e::kLine34) = Add({ColumnTotal(1), ColumnTotal(3)});
-  F(e::kLine36) = Add({F(e::kLine34), F(e::kLine35)});
-  S(summary::kSchEPart3) = F(e::kLine36);
+  F(r4::kLine35Losses) = Sub(0, Add({ColumnTotal(0), ColumnTotal(2)}));
+  F(r4::kLine34Income) = Add({ColumnTotal(1), ColumnTotal(3)});
+  F(r4::kLine36Total) = Add({F(r4::kLine34Income), F(r4::kLine35Losses)});
+  S(summary::kSchEPart3) = F(r4::kLine36Total);
   ScheduleETotal(schedule_e::kE040);
 }
 
 void ComputeRemicsAndSummary() {
-  F(e::kLine38) = Add({F(e::kRemicTaxableIncome), F(e::kRemicIncome)});
-  S(summary::kSchEPart4) = Add({F(e::kLine38), F(e::kFarmRental)});
+  F(r5::kLine38Total) = Add({F(r5::kLine37TaxableIncome), F(r5::kLine37Income)});
+  S(summary::kSchEPart4) = Add({F(r5::kLine38Total), F(r5::kLine39FarmRental)});
   ScheduleETotal(schedule_e::kE050);
-  F(e::kLine40) = S(summary::kSchETotal);
+  F(r5::kLine40Total) = S(summary::kSchETotal);
 }
 
 // Check code 1: the kind of a partnership row.
@@ -164,8 +175,8 @@ int ScheduleEPropertyHandler(int mode) {
   int result = StandardInstanceHandling(mode, kLettersAToZ);
   switch (mode) {
     case kModeOpen:
-      g_instanceNameIndex = e::kKindLocation + 1;
-      g_instanceNameLength = e::kKindLocationLength;
+      g_instanceNameIndex = r1::kLine1KindLocation1 + 1;
+      g_instanceNameLength = r1::kLine1KindLocation1Length;
       break;
     case kModeRecordRead:
       ShareDescriptions();

@@ -1,74 +1,55 @@
-// The record layout of Schedule E: one rental or royalty property per
+// The record layout of Schedule E beyond what its record sources name
+// (data/records/E010.rec ... E050.rec): one rental or royalty property per
 // letter "E010" (the letter at text position 0), the Part I totals "E020",
 // partnerships and S corporations "E030", estates and trusts "E040", REMICs
-// and the summary "E050". Amounts in whole dollars.
+// and the summary "E050". Amounts in whole dollars. The rows of Parts II
+// and III are stated here by their first row's names and strides.
 #pragma once
+
+#include "records/E010.h"
+#include "records/E030.h"
+#include "records/E040.h"
 
 namespace sched_e {
 
-// "E010", line by line.
-constexpr int kKindLocation = 200;     // line 1, two texts of 40 at 200 and 240
-constexpr int kKindLocationLength = 40;
-constexpr int kPersonalUse = 1;        // line 2, "Y" or "N"
-constexpr int kRents = 1;              // line 3
-constexpr int kRoyalties = 2;          // line 4
-constexpr int kFirstExpense = 3;       // lines 5-17 in fields 3-15
-constexpr int kOtherExpense = 16;      // line 18, fields 16-20
+// "E010": lines 5-17 in fields 3-15, line 18's five other expenses after
+// them; line 18's descriptions, the first 15 characters, the others 22, are
+// shared by the properties of one printed page (check code 9).
 constexpr int kOtherExpenses = 5;
-constexpr int kExpenseTotal = 21;      // line 19
-constexpr int kDepreciation = 22;      // line 20
-constexpr int kTotalExpenses = 23;     // line 21
-constexpr int kIncomeOrLoss = 24;      // line 22
-constexpr int kNotDeductible = 25;     // part of line 23, sign ignored
-constexpr int kDeductibleLoss = 26;    // line 23
-constexpr int kResult = 30;            // carried to the summary
-// Line 18 descriptions: the first 15 characters, the others 22; shared by
-// the properties of one printed page (check code 9).
-constexpr int kOtherDescription[kOtherExpenses] = {44, 66, 88, 110, 132};
-constexpr int kFirstDescriptionLength = 15;
-constexpr int kDescriptionLength = 22;
+constexpr int kOtherDescription[kOtherExpenses] = {
+    record_e010::kLine18Description1, record_e010::kLine18Description2,
+    record_e010::kLine18Description3, record_e010::kLine18Description4,
+    record_e010::kLine18Description5};
+constexpr int kFirstDescriptionLength = record_e010::kLine18Description1Length;
+constexpr int kDescriptionLength = record_e010::kLine18Description2Length;
 constexpr int kSharedCheck = 9;
 constexpr int kPropertiesPerPage = 3;
+constexpr int kPersonalUse = record_e010::kLine2PersonalUse;  // "Y" or "N"
+constexpr int kResult = 30;  // line 22 or 23, carried to the summary; on no screen
 
-// "E020".
-constexpr int kTotalIncome = 1;        // line 24
-constexpr int kTotalLosses = 2;        // line 25
-constexpr int kPartITotal = 5;         // line 26
-
-// "E030", rows r = 0..4; amount columns (g) to (k) at 1 + 6c + r, totals 6 + 6c.
+// "E030", rows r = 0..4; amount columns (g) to (k) at 1 + 6c + r, totals
+// 6 + 6c; texts of row r at the row A text + 46r, its letters and boxes at
+// the row A one + 4r.
 constexpr int kPartnershipRows = 5;
 constexpr int kPartnershipColumns = 5;
-constexpr int kPartnershipName = 20;   // + 46r, 32 characters
-constexpr int kPartnershipEin = 54;    // + 46r, 11 characters
-constexpr int kPartnershipStride = 46;
-constexpr int kPartnershipKind = 0;    // + 4r: "P", "S" or blank
-constexpr int kForeignBox = 1;         // + 4r
-constexpr int kAllAtRisk = 2;          // + 4r
-constexpr int kSomeNotAtRisk = 3;      // + 4r
-constexpr int kLine29 = 31;
-constexpr int kLine30 = 32;
-constexpr int kLine31 = 33;
+constexpr int kPartnershipStride = record_e030::kLine27bName - record_e030::kLine27aName;
+constexpr int kPartnershipBoxStride = record_e030::kLine27bKind - record_e030::kLine27aKind;
+constexpr int kPartnershipKind = record_e030::kLine27aKind;  // "P", "S" or blank
+constexpr int kForeignBox = record_e030::kLine27aForeign;
+constexpr int kAllAtRisk = record_e030::kLine27aAllAtRisk;
+constexpr int kSomeNotAtRisk = record_e030::kLine27aSomeNotAtRisk;
 
-// "E040", rows r = 0..2; amount columns (c) to (f) at 1 + 6c + r, totals 6 + 6c.
+// "E040", rows r = 0..2; amount columns (c) to (f) at 1 + 6c + r, totals
+// 6 + 6c; texts of row r at the row A text + 70r.
 constexpr int kEstateRows = 3;
 constexpr int kEstateColumns = 4;
-constexpr int kEstateName = 20;        // + 70r, 50 characters
-constexpr int kEstateEin = 70;         // + 70r, 11 characters
-constexpr int kEstateStride = 70;
-constexpr int kLine34 = 25;
-constexpr int kLine35 = 26;
-constexpr int kLine36 = 27;
+constexpr int kEstateStride = record_e040::kLine32bName - record_e040::kLine32aName;
 
-// "E050".
-constexpr int kRemicName = 20;         // 15 characters
-constexpr int kRemicEin = 35;          // 11 characters
-constexpr int kExcessInclusion = 1;
-constexpr int kRemicTaxableIncome = 2;
-constexpr int kRemicIncome = 3;
-constexpr int kLine38 = 4;
-constexpr int kFarmRental = 5;         // line 39
-constexpr int kLine40 = 15;
-constexpr int kFarmingReconciliation = 16;  // line 41
-constexpr int kProfessionalReconciliation = 17;  // line 42
+// Both parts: the amount of column c, row r, and the total of column c.
+constexpr int ColumnAmount(int c, int r) { return 1 + 6 * c + r; }
+constexpr int ColumnTotalField(int c) { return 6 + 6 * c; }
+static_assert(ColumnAmount(0, 0) == record_e030::kLine28aGPassiveLoss &&
+              ColumnTotalField(4) == record_e030::kLine28KNonpassiveIncomeTotal &&
+              ColumnAmount(3, 2) == record_e040::kLine33cFNonpassiveIncome);
 
 }  // namespace sched_e

@@ -4,11 +4,21 @@
 // at the record's text positions + 1.
 #include "forms/schedule_de_screens.h"
 #include "forms/schedule_e.h"
+#include "records/E010.h"
+#include "records/E020.h"
+#include "records/E030.h"
+#include "records/E040.h"
+#include "records/E050.h"
 #include "screens/field_decl.h"
 
 namespace {
 
 namespace e = sched_e;
+namespace r1 = record_e010;
+namespace r2 = record_e020;
+namespace r3 = record_e030;
+namespace r4 = record_e040;
+namespace r5 = record_e050;
 
 constexpr FieldDecl Box(const char* name, int position) {
   return {.name = name, .kind = kKindCheck, .index = position + 1, .length = 1,
@@ -27,32 +37,44 @@ struct Decls {
 };
 
 constexpr FieldDecl kErFields[] = {
-    {.name = "property letter", .kind = kKindText, .index = 1, .length = 1, .upper = true},
-    TextAt("line 1 kind and location", e::kKindLocation, e::kKindLocationLength),
-    TextAt("line 1 second line", e::kKindLocation + e::kKindLocationLength, e::kKindLocationLength),
-    {.name = "line 2 personal use", .kind = kKindYesNo, .index = e::kPersonalUse + 1,
-     .length = 1, .enterable = true},
-    Entered("line 3 rents", e::kRents), Shared(0), Entered("line 18 amount 1", 16),
-    Entered("line 4 royalties", e::kRoyalties), Shared(1), Entered("line 18 amount 2", 17),
-    Entered("line 5 advertising", 3), Shared(2), Entered("line 18 amount 3", 18),
-    Entered("line 6 auto and travel", 4), Shared(3), Entered("line 18 amount 4", 19),
-    Entered("line 7 cleaning and maintenance", 5), Shared(4), Entered("line 18 amount 5", 20),
-    Entered("line 8 commissions", 6), Computed("line 19", e::kExpenseTotal),
-    Entered("line 9 insurance", 7), Entered("line 20 depreciation", e::kDepreciation),
-    Entered("line 10 legal and professional fees", 8), Computed("line 21", e::kTotalExpenses),
-    Entered("line 11 management fees", 9), Computed("line 22", e::kIncomeOrLoss),
-    Entered("line 12 mortgage interest", 10),
-    Entered("line 13 other interest", 11), Entered("line 23 not deductible", e::kNotDeductible),
-    Entered("line 14 repairs", 12), Computed("line 23", e::kDeductibleLoss),
-    Entered("line 15 supplies", 13),
-    Entered("line 16 taxes", 14),
-    Entered("line 17 utilities", 15),
+    TextAt("property letter", r1::kPropertyLetter, r1::kPropertyLetterLength, Entry::kComputed,
+           Letters::kUpper),
+    TextAt("line 1 kind and location", r1::kLine1KindLocation1, r1::kLine1KindLocation1Length),
+    TextAt("line 1 second line", r1::kLine1KindLocation2, r1::kLine1KindLocation2Length),
+    {.name = "line 2 personal use", .kind = kKindYesNo, .index = r1::kLine2PersonalUse + 1,
+     .length = r1::kLine2PersonalUseLength, .enterable = true},
+    Entered("line 3 rents", r1::kLine3Rents), Shared(0),
+    Entered("line 18 amount 1", r1::kLine18Other1),
+    Entered("line 4 royalties", r1::kLine4Royalties), Shared(1),
+    Entered("line 18 amount 2", r1::kLine18Other2),
+    Entered("line 5 advertising", r1::kLine5Advertising), Shared(2),
+    Entered("line 18 amount 3", r1::kLine18Other3),
+    Entered("line 6 auto and travel", r1::kLine6AutoTravel), Shared(3),
+    Entered("line 18 amount 4", r1::kLine18Other4),
+    Entered("line 7 cleaning and maintenance", r1::kLine7CleaningMaintenance), Shared(4),
+    Entered("line 18 amount 5", r1::kLine18Other5),
+    Entered("line 8 commissions", r1::kLine8Commissions),
+    Computed("line 19", r1::kLine19Expenses),
+    Entered("line 9 insurance", r1::kLine9Insurance),
+    Entered("line 20 depreciation", r1::kLine20Depreciation),
+    Entered("line 10 legal and professional fees", r1::kLine10LegalProfessional),
+    Computed("line 21", r1::kLine21TotalExpenses),
+    Entered("line 11 management fees", r1::kLine11ManagementFees),
+    Computed("line 22", r1::kLine22IncomeOrLoss),
+    Entered("line 12 mortgage interest", r1::kLine12MortgageInterest),
+    Entered("line 13 other interest", r1::kLine13OtherInterest),
+    Entered("line 23 not deductible", r1::kNotDeductible),
+    Entered("line 14 repairs", r1::kLine14Repairs),
+    Computed("line 23", r1::kLine23DeductibleLoss),
+    Entered("line 15 supplies", r1::kLine15Supplies),
+    Entered("line 16 taxes", r1::kLine16Taxes),
+    Entered("line 17 utilities", r1::kLine17Utilities),
 };
 
 constexpr FieldDecl kEtFields[] = {
-    Computed("line 24", e::kTotalIncome),
-    Computed("line 25", e::kTotalLosses),
-    Computed("line 26", e::kPartITotal),
+    Computed("line 24", r2::kLine24Income),
+    Computed("line 25", r2::kLine25Losses),
+    Computed("line 26", r2::kLine26Total),
 };
 
 constexpr Decls<e::kPartnershipRows * 11 + 8> Partnerships() {
@@ -60,23 +82,26 @@ constexpr Decls<e::kPartnershipRows * 11 + 8> Partnerships() {
   int i = 0;
   for (int r = 0; r < e::kPartnershipRows; ++r) {
     int t = e::kPartnershipStride * r;
-    a.d[i++] = TextAt("name", e::kPartnershipName + t, 32);
-    a.d[i++] = {.name = "P or S", .kind = kKindText, .index = e::kPartnershipKind + 4 * r + 1,
+    int b = e::kPartnershipBoxStride * r;
+    a.d[i++] = TextAt("name", r3::kLine27aName + t, r3::kLine27aNameLength);
+    a.d[i++] = {.name = "P or S", .kind = kKindText, .index = e::kPartnershipKind + b + 1,
                 .length = 1, .check = 1, .enterable = true, .upper = true};
-    a.d[i++] = Box("foreign partnership", e::kForeignBox + 4 * r);
-    a.d[i++] = TextAt("employer identification number", e::kPartnershipEin + t, 11, Entry::kTyped, Letters::kUpper);
-    a.d[i++] = Box("all at risk", e::kAllAtRisk + 4 * r);
-    a.d[i++] = Box("some not at risk", e::kSomeNotAtRisk + 4 * r);
-    for (int c = 0; c < e::kPartnershipColumns; ++c) a.d[i++] = Entered("amount", 1 + 6 * c + r);
+    a.d[i++] = Box("foreign partnership", e::kForeignBox + b);
+    a.d[i++] = TextAt("employer identification number", r3::kLine27aEin + t,
+                      r3::kLine27aEinLength, Entry::kTyped, Letters::kUpper);
+    a.d[i++] = Box("all at risk", e::kAllAtRisk + b);
+    a.d[i++] = Box("some not at risk", e::kSomeNotAtRisk + b);
+    for (int c = 0; c < e::kPartnershipColumns; ++c)
+      a.d[i++] = Entered("amount", e::ColumnAmount(c, r));
   }
-  a.d[i++] = Computed("line 28a (h)", 12);
-  a.d[i++] = Computed("line 28a (k)", 30);
-  a.d[i++] = Computed("line 28b (g)", 6);
-  a.d[i++] = Computed("line 28b (i)", 18);
-  a.d[i++] = Computed("line 28b (j)", 24);
-  a.d[i++] = Computed("line 29", e::kLine29);
-  a.d[i++] = Computed("line 30", e::kLine30);
-  a.d[i++] = Computed("line 31", e::kLine31);
+  a.d[i++] = Computed("line 28a (h)", r3::kLine28HPassiveIncomeTotal);
+  a.d[i++] = Computed("line 28a (k)", r3::kLine28KNonpassiveIncomeTotal);
+  a.d[i++] = Computed("line 28b (g)", r3::kLine28GPassiveLossTotal);
+  a.d[i++] = Computed("line 28b (i)", r3::kLine28INonpassiveLossTotal);
+  a.d[i++] = Computed("line 28b (j)", r3::kLine28JSection179Total);
+  a.d[i++] = Computed("line 29", r3::kLine29Income);
+  a.d[i++] = Computed("line 30", r3::kLine30Losses);
+  a.d[i++] = Computed("line 31", r3::kLine31Total);
   return a;
 }
 constexpr auto kEpFields = Partnerships();
@@ -86,43 +111,45 @@ constexpr Decls<e::kEstateRows * 6 + 7> Estates() {
   int i = 0;
   for (int r = 0; r < e::kEstateRows; ++r) {
     int t = e::kEstateStride * r;
-    a.d[i++] = TextAt("name", e::kEstateName + t, 50);
-    a.d[i++] = TextAt("employer identification number", e::kEstateEin + t, 11, Entry::kTyped, Letters::kUpper);
-    for (int c = 0; c < e::kEstateColumns; ++c) a.d[i++] = Entered("amount", 1 + 6 * c + r);
+    a.d[i++] = TextAt("name", r4::kLine32aName + t, r4::kLine32aNameLength);
+    a.d[i++] = TextAt("employer identification number", r4::kLine32aEin + t,
+                      r4::kLine32aEinLength, Entry::kTyped, Letters::kUpper);
+    for (int c = 0; c < e::kEstateColumns; ++c) a.d[i++] = Entered("amount", e::ColumnAmount(c, r));
   }
-  a.d[i++] = Computed("line 33a (d)", 12);
-  a.d[i++] = Computed("line 33a (f)", 24);
-  a.d[i++] = Computed("line 33b (c)", 6);
-  a.d[i++] = Computed("line 33b (e)", 18);
-  a.d[i++] = Computed("line 34", e::kLine34);
-  a.d[i++] = Computed("line 35", e::kLine35);
-  a.d[i++] = Computed("line 36", e::kLine36);
+  a.d[i++] = Computed("line 33a (d)", r4::kLine33DPassiveIncomeTotal);
+  a.d[i++] = Computed("line 33a (f)", r4::kLine33FNonpassiveIncomeTotal);
+  a.d[i++] = Computed("line 33b (c)", r4::kLine33CPassiveLossTotal);
+  a.d[i++] = Computed("line 33b (e)", r4::kLine33ENonpassiveLossTotal);
+  a.d[i++] = Computed("line 34", r4::kLine34Income);
+  a.d[i++] = Computed("line 35", r4::kLine35Losses);
+  a.d[i++] = Computed("line 36", r4::kLine36Total);
   return a;
 }
 constexpr auto kEeFields = Estates();
 
 constexpr FieldDecl kEsFields[] = {
-    TextAt("REMIC name", e::kRemicName, 15),
-    TextAt("REMIC employer identification number", e::kRemicEin, 11, Entry::kTyped, Letters::kUpper),
-    Entered("excess inclusion", e::kExcessInclusion),
-    Entered("taxable income or net loss", e::kRemicTaxableIncome),
-    Entered("income from Schedules Q", e::kRemicIncome),
-    Computed("line 38", e::kLine38),
-    Entered("line 39 farm rental", e::kFarmRental),
-    Computed("line 40", e::kLine40),
-    Entered("line 41", e::kFarmingReconciliation),
-    Entered("line 42", e::kProfessionalReconciliation),
+    TextAt("REMIC name", r5::kLine37Name, r5::kLine37NameLength),
+    TextAt("REMIC employer identification number", r5::kLine37Ein, r5::kLine37EinLength,
+           Entry::kTyped, Letters::kUpper),
+    Entered("excess inclusion", r5::kLine37ExcessInclusion),
+    Entered("taxable income or net loss", r5::kLine37TaxableIncome),
+    Entered("income from Schedules Q", r5::kLine37Income),
+    Computed("line 38", r5::kLine38Total),
+    Entered("line 39 farm rental", r5::kLine39FarmRental),
+    Computed("line 40", r5::kLine40Total),
+    Entered("line 41", r5::kLine41FarmingReconciliation),
+    Entered("line 42", r5::kLine42ProfessionalReconciliation),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_ER.size()> g_fields_ER =
-    JoinFieldDecls(kScreenMarks_ER, kErFields);
+    JoinFieldDecls(kScreenMarks_ER, kErFields, r1::kFields);
 constinit std::array<FieldEntry, kScreenMarks_ET.size()> g_fields_ET =
-    JoinFieldDecls(kScreenMarks_ET, kEtFields);
+    JoinFieldDecls(kScreenMarks_ET, kEtFields, r2::kFields);
 constinit std::array<FieldEntry, kScreenMarks_EP.size()> g_fields_EP =
-    JoinFieldDecls(kScreenMarks_EP, kEpFields.d);
+    JoinFieldDecls(kScreenMarks_EP, kEpFields.d, r3::kFields);
 constinit std::array<FieldEntry, kScreenMarks_EE.size()> g_fields_EE =
-    JoinFieldDecls(kScreenMarks_EE, kEeFields.d);
+    JoinFieldDecls(kScreenMarks_EE, kEeFields.d, r4::kFields);
 constinit std::array<FieldEntry, kScreenMarks_ES.size()> g_fields_ES =
-    JoinFieldDecls(kScreenMarks_ES, kEsFields);
+    JoinFieldDecls(kScreenMarks_ES, kEsFields, r5::kFields);

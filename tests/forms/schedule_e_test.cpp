@@ -12,6 +12,11 @@
 #include "forms/return_summary.h"
 #include "forms/schedule_de_screens.h"
 #include "forms/schedule_e.h"
+#include "records/E010.h"
+#include "records/E020.h"
+#include "records/E030.h"
+#include "records/E040.h"
+#include "records/E050.h"
 #include "forms_fixture.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
@@ -21,6 +26,11 @@
 namespace {
 
 namespace e = sched_e;
+namespace r1 = record_e010;
+namespace r2 = record_e020;
+namespace r3 = record_e030;
+namespace r4 = record_e040;
+namespace r5 = record_e050;
 
 class ScheduleETest : public FileFormsTest {
  protected:
@@ -34,7 +44,7 @@ class ScheduleETest : public FileFormsTest {
     g_screenRecord.onFile = onFile;
     FormatKey(g_recordKey, "E010");
     g_recordKey[5] = letter;
-    RecordText(0) = letter;
+    RecordText(r1::kPropertyLetter) = letter;
   }
   static void NewRecord() {
     ClearRecord(&g_screenRecord);
@@ -48,7 +58,7 @@ class ScheduleETest : public FileFormsTest {
     key[5] = letter;
     GetRec(&g_workRecord2, key);
     g_workRecord2.text[0] = letter;
-    g_workRecord2.values[e::kRents] = 100;
+    g_workRecord2.values[r1::kLine3Rents] = 100;
     for (auto [k, text] : texts)
       std::memcpy(g_workRecord2.text + e::kOtherDescription[k], text, std::strlen(text));
     PutRec(&g_workRecord2, 1);
@@ -81,43 +91,43 @@ TEST_F(ScheduleETest, RentalLossAndTheDeductiblePart) {
   };
   for (const Case& c : cases) {
     Property('B');
-    F(e::kRents) = c.rents;
-    F(e::kRoyalties) = c.royalties;
-    F(12) = c.expenses - 3000;  // repairs
-    F(e::kDepreciation) = 3000;
-    F(e::kNotDeductible) = c.notDeductible;
-    F(e::kDeductibleLoss) = -777;  // stale value of an earlier computation
+    F(r1::kLine3Rents) = c.rents;
+    F(r1::kLine4Royalties) = c.royalties;
+    F(r1::kLine14Repairs) = c.expenses - 3000;
+    F(r1::kLine20Depreciation) = 3000;
+    F(r1::kNotDeductible) = c.notDeductible;
+    F(r1::kLine23DeductibleLoss) = -777;  // stale value of an earlier computation
     ScheduleEPropertyHandler(kModeCompute);
-    EXPECT_EQ(F(e::kExpenseTotal), c.expenses - 3000);
-    EXPECT_EQ(F(e::kTotalExpenses), c.expenses);
-    EXPECT_EQ(F(e::kIncomeOrLoss), c.line22) << c.rents << " " << c.royalties;
-    EXPECT_EQ(F(e::kDeductibleLoss), c.line23);
+    EXPECT_EQ(F(r1::kLine19Expenses), c.expenses - 3000);
+    EXPECT_EQ(F(r1::kLine21TotalExpenses), c.expenses);
+    EXPECT_EQ(F(r1::kLine22IncomeOrLoss), c.line22) << c.rents << " " << c.royalties;
+    EXPECT_EQ(F(r1::kLine23DeductibleLoss), c.line23);
     EXPECT_EQ(F(e::kResult), c.result);
     EXPECT_EQ(S(summary::kRentalResultA + 1), c.result);
-    EXPECT_GE(F(e::kNotDeductible), 0);
+    EXPECT_GE(F(r1::kNotDeductible), 0);
   }
 }
 
 TEST_F(ScheduleETest, PartsSumIntoLine40) {
   Property('A');
-  F(e::kRents) = 12000;
-  F(10) = 5000;  // mortgage interest
-  F(14) = 2000;  // taxes
-  F(e::kOtherExpense) = 200;
-  F(e::kOtherExpense + 4) = 800;
-  F(e::kDepreciation) = 3000;
+  F(r1::kLine3Rents) = 12000;
+  F(r1::kLine12MortgageInterest) = 5000;
+  F(r1::kLine16Taxes) = 2000;
+  F(r1::kLine18Other1) = 200;
+  F(r1::kLine18Other5) = 800;
+  F(r1::kLine20Depreciation) = 3000;
   ScheduleEPropertyHandler(kModeCompute);
-  EXPECT_EQ(F(e::kExpenseTotal), 8000);
-  EXPECT_EQ(F(e::kIncomeOrLoss), 1000);
+  EXPECT_EQ(F(r1::kLine19Expenses), 8000);
+  EXPECT_EQ(F(r1::kLine22IncomeOrLoss), 1000);
   Property('Z');
-  F(e::kRents) = 6000;
-  F(12) = 7000;
-  F(e::kDepreciation) = 2500;
-  F(e::kNotDeductible) = 500;
+  F(r1::kLine3Rents) = 6000;
+  F(r1::kLine14Repairs) = 7000;
+  F(r1::kLine20Depreciation) = 2500;
+  F(r1::kNotDeductible) = 500;
   ScheduleEPropertyHandler(kModeCompute);
   EXPECT_EQ(S(summary::kRentalResultZ), -3000);
   Property('C');
-  F(e::kRoyalties) = 900;
+  F(r1::kLine4Royalties) = 900;
   ScheduleEPropertyHandler(kModeCompute);
   EXPECT_EQ(S(summary::kSchEPositive), 1900);
   EXPECT_EQ(S(summary::kSchENegative), -3000);
@@ -127,50 +137,50 @@ TEST_F(ScheduleETest, PartsSumIntoLine40) {
 
   NewRecord();
   ScheduleETotalsHandler(kModeCompute);
-  EXPECT_EQ(F(e::kTotalIncome), 1900);
-  EXPECT_EQ(F(e::kTotalLosses), -3000);
-  EXPECT_EQ(F(e::kPartITotal), -1100);
+  EXPECT_EQ(F(r2::kLine24Income), 1900);
+  EXPECT_EQ(F(r2::kLine25Losses), -3000);
+  EXPECT_EQ(F(r2::kLine26Total), -1100);
 
   // Partnership A: passive income 2,000; B: nonpassive loss 500 and a
   // section 179 deduction of 300.
   NewRecord();
-  F(7) = 2000;
-  F(13 + 1) = 500;
-  F(19 + 1) = 300;
+  F(r3::kLine28aHPassiveIncome) = 2000;
+  F(r3::kLine28bINonpassiveLoss) = 500;
+  F(r3::kLine28bJSection179) = 300;
   ScheduleEPartnershipHandler(kModeCompute);
-  EXPECT_EQ(F(12), 2000);
-  EXPECT_EQ(F(18), 500);
-  EXPECT_EQ(F(24), 300);
-  EXPECT_EQ(F(e::kLine29), 2000);
-  EXPECT_EQ(F(e::kLine30), -800);
-  EXPECT_EQ(F(e::kLine31), 1200);
+  EXPECT_EQ(F(r3::kLine28HPassiveIncomeTotal), 2000);
+  EXPECT_EQ(F(r3::kLine28INonpassiveLossTotal), 500);
+  EXPECT_EQ(F(r3::kLine28JSection179Total), 300);
+  EXPECT_EQ(F(r3::kLine29Income), 2000);
+  EXPECT_EQ(F(r3::kLine30Losses), -800);
+  EXPECT_EQ(F(r3::kLine31Total), 1200);
   EXPECT_EQ(S(summary::kSchEPart2), 1200);
   EXPECT_EQ(S(summary::kSchETotal), 100);
 
   // Estate rows: passive income 1,500 and 700, a deduction of 400.
   NewRecord();
-  F(7) = 1500;
-  F(9) = 700;
-  F(13) = 400;
-  F(1 + 2) = 100;  // passive loss allowed, row C
+  F(r4::kLine33aDPassiveIncome) = 1500;
+  F(r4::kLine33cDPassiveIncome) = 700;
+  F(r4::kLine33aENonpassiveLoss) = 400;
+  F(r4::kLine33cCPassiveLoss) = 100;  // passive loss allowed, row C
   ScheduleEEstateHandler(kModeCompute);
-  EXPECT_EQ(F(12), 2200);
-  EXPECT_EQ(F(e::kLine34), 2200);
-  EXPECT_EQ(F(e::kLine35), -500);
-  EXPECT_EQ(F(e::kLine36), 1700);
+  EXPECT_EQ(F(r4::kLine33DPassiveIncomeTotal), 2200);
+  EXPECT_EQ(F(r4::kLine34Income), 2200);
+  EXPECT_EQ(F(r4::kLine35Losses), -500);
+  EXPECT_EQ(F(r4::kLine36Total), 1700);
   EXPECT_EQ(S(summary::kSchETotal), 1800);
 
   // REMIC income and farm rental loss; line 40 is the whole total.
   NewRecord();
-  F(e::kExcessInclusion) = 50;
-  F(e::kRemicTaxableIncome) = 300;
-  F(e::kRemicIncome) = 200;
-  F(e::kFarmRental) = -1000;
+  F(r5::kLine37ExcessInclusion) = 50;
+  F(r5::kLine37TaxableIncome) = 300;
+  F(r5::kLine37Income) = 200;
+  F(r5::kLine39FarmRental) = -1000;
   ScheduleESummaryHandler(kModeCompute);
-  EXPECT_EQ(F(e::kLine38), 500);
+  EXPECT_EQ(F(r5::kLine38Total), 500);
   EXPECT_EQ(S(summary::kSchEPart4), -500);
   EXPECT_EQ(S(summary::kSchETotal), 1300);
-  EXPECT_EQ(F(e::kLine40), 1300);
+  EXPECT_EQ(F(r5::kLine40Total), 1300);
   EXPECT_EQ(ScheduleEBits() & (schedule_e::kE020 | schedule_e::kE030 | schedule_e::kE040 |
                                schedule_e::kE050),
             schedule_e::kE020 | schedule_e::kE030 | schedule_e::kE040 | schedule_e::kE050);

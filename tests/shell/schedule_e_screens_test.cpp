@@ -7,11 +7,15 @@
 
 #include "forms/schedule_de_screens.h"
 #include "forms/schedule_e.h"
+#include "records/E010.h"
+#include "records/E030.h"
 #include "schedules_fixture.h"
 
 namespace {
 
 namespace e = sched_e;
+namespace r1 = record_e010;
+namespace r3 = record_e030;
 
 class ScheduleEScreensTest : public ReturnFixture {
  protected:
@@ -54,8 +58,8 @@ std::string PropertyA() {
 TEST_F(ScheduleEScreensTest, TwoPropertiesOfOnePage) {
   ASSERT_TRUE(Run("ER", PropertyA()));
   EXPECT_EQ(g_screenIndex, Index("ET"));
-  EXPECT_EQ(Stored("E010 A", e::kExpenseTotal), 8000);
-  EXPECT_EQ(Stored("E010 A", e::kIncomeOrLoss), 1000);
+  EXPECT_EQ(Stored("E010 A", r1::kLine19Expenses), 8000);
+  EXPECT_EQ(Stored("E010 A", r1::kLine22IncomeOrLoss), 1000);
   EXPECT_EQ(Summary(summary::kRentalResultA), 1000);
   EXPECT_EQ(StoredText("E010 A", e::kOtherDescription[0], 12), "Pest control");
 
@@ -72,11 +76,11 @@ TEST_F(ScheduleEScreensTest, TwoPropertiesOfOnePage) {
                                     "", "", "", "",                       // lines 10-13
                                     "500", "7000"}) +                     // line 23 part, 14
                             "<PgDn>"));
-  EXPECT_EQ(Stored("E010 B", e::kDepreciation), 2500);
-  EXPECT_EQ(Stored("E010 B", e::kNotDeductible), 500);
-  EXPECT_EQ(Stored("E010 B", 12), 7000);
-  EXPECT_EQ(Stored("E010 B", e::kIncomeOrLoss), -3500);
-  EXPECT_EQ(Stored("E010 B", e::kDeductibleLoss), -3000);
+  EXPECT_EQ(Stored("E010 B", r1::kLine20Depreciation), 2500);
+  EXPECT_EQ(Stored("E010 B", r1::kNotDeductible), 500);
+  EXPECT_EQ(Stored("E010 B", r1::kLine14Repairs), 7000);
+  EXPECT_EQ(Stored("E010 B", r1::kLine22IncomeOrLoss), -3500);
+  EXPECT_EQ(Stored("E010 B", r1::kLine23DeductibleLoss), -3000);
   EXPECT_EQ(Summary(summary::kRentalResultA + 1), -3000);
   // The borrowed description is not stored in B.
   EXPECT_EQ(StoredText("E010 B", e::kOtherDescription[0], 15), std::string(15, ' '));
@@ -109,9 +113,9 @@ TEST_F(ScheduleEScreensTest, PartnershipLineAndTheSummary) {
   ASSERT_TRUE(Run("EP", Fields({"Smith Partners", "p", "", "12-3456789", "x", "", "", "", "",
                                 "500", "4000"}) + "<PgDn>"));
   EXPECT_EQ(StoredText("E030", e::kPartnershipKind, 4), "P X ");
-  EXPECT_EQ(Stored("E030", e::kLine29), 4000);
-  EXPECT_EQ(Stored("E030", e::kLine30), -500);
-  EXPECT_EQ(Stored("E030", e::kLine31), 3500);
+  EXPECT_EQ(Stored("E030", r3::kLine29Income), 4000);
+  EXPECT_EQ(Stored("E030", r3::kLine30Losses), -500);
+  EXPECT_EQ(Stored("E030", r3::kLine31Total), 3500);
   EXPECT_EQ(Summary(summary::kSchEPart2), 3500);
   Show("EP");
   EXPECT_EQ(Amount(64, 16), "4,000");     // 28a (k)
