@@ -121,6 +121,20 @@ std::vector<RecordLayout> BuildLayouts() {
       if (source) TakeFromSource(*source, false, &f);
       layout.texts.push_back(f);
     }
+    layout.amountAt.assign(static_cast<size_t>(std::max(layout.valueCount, 0)), -1);
+    layout.textAt.assign(static_cast<size_t>(std::max(layout.textSize, 0)), -1);
+    layout.textCovering = layout.textAt;
+    for (size_t i = 0; i < layout.amounts.size(); ++i) {
+      int n = layout.amounts[i].index;
+      if (n >= 0 && n < layout.valueCount && layout.amountAt[size_t(n)] < 0) layout.amountAt[size_t(n)] = int16_t(i);
+    }
+    for (size_t i = 0; i < layout.texts.size(); ++i) {
+      const FieldInfo& f = layout.texts[i];
+      if (f.index < 0 || f.index >= layout.textSize) continue;
+      if (layout.textAt[size_t(f.index)] < 0) layout.textAt[size_t(f.index)] = int16_t(i);
+      for (int p = f.index; p < f.index + f.length && p < layout.textSize; ++p)
+        if (layout.textCovering[size_t(p)] < 0) layout.textCovering[size_t(p)] = int16_t(i);
+    }
     result.push_back(std::move(layout));
   }
   return result;
@@ -131,11 +145,6 @@ const std::vector<RecordLayout>& Layouts() {
   return layouts;
 }
 
-template <typename Pred>
-const FieldInfo* FindIn(const std::vector<FieldInfo>& fields, Pred pred) {
-  auto it = std::find_if(fields.begin(), fields.end(), pred);
-  return it == fields.end() ? nullptr : &*it;
-}
 
 }  // namespace
 
@@ -159,18 +168,23 @@ const RecordLayout* FindRecordLayout(const std::string& code) {
   return nullptr;
 }
 
+namespace {
+const FieldInfo* At(const std::vector<FieldInfo>& fields, const std::vector<int16_t>& lookup, int i) {
+  if (i < 0 || i >= static_cast<int>(lookup.size()) || lookup[size_t(i)] < 0) return nullptr;
+  return &fields[size_t(lookup[size_t(i)])];
+}
+}  // namespace
+
 const FieldInfo* FindAmountField(const RecordLayout& layout, int index) {
-  return FindIn(layout.amounts, [index](const FieldInfo& f) { return f.index == index; });
+  return At(layout.amounts, layout.amountAt, index);
 }
 
 const FieldInfo* FindTextField(const RecordLayout& layout, int position) {
-  return FindIn(layout.texts, [position](const FieldInfo& f) { return f.index == position; });
+  return At(layout.texts, layout.textAt, position);
 }
 
 const FieldInfo* TextFieldCovering(const RecordLayout& layout, int position) {
-  return FindIn(layout.texts, [position](const FieldInfo& f) {
-    return position >= f.index && position < f.index + f.length;
-  });
+  return At(layout.texts, layout.textCovering, position);
 }
 
 const char* InstanceProblem(const RecordLayout& layout, char letter) {

@@ -7,6 +7,7 @@
 // nothing; their records are handled by raw positions. Where a record has a
 // record source (data/records), labels and lines are the source's.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct RecordLayout {
   InstanceRule instances = InstanceRule::kBlankOrLetter;
   std::vector<FieldInfo> amounts;  // by amount number
   std::vector<FieldInfo> texts;    // by position
+  // Lookups into them, -1 where there is none: by amount number, by the
+  // position a text field starts at, and by each position a field covers.
+  std::vector<int16_t> amountAt, textAt, textCovering;
 };
 
 // The five-character code of a record key, blank-padded.

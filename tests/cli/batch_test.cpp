@@ -76,9 +76,10 @@ TEST_F(BatchTest, SaveKeepsEachReturn) {
     // Saved calculated: printing needs no further calculation.
     cli::Run exported = cli::Qf95({"export", name}, Path("out"));
     const Json records = Json::parse(exported.out)["records"];
-    for (const auto& r : records)
-      if (r["form"] == "0010")
-        for (const auto& t : r["texts"]) EXPECT_NE(t["position"], 412) << name << ": " << t.dump();
+    for (const auto& r : records) {
+      if (r["form"] != "0010") continue;
+      for (const auto& t : r["texts"]) EXPECT_NE(t["position"], 412) << name << ": " << t.dump();
+    }
   }
   EXPECT_EQ(Qf95({"batch", "--save", "missing"}, kWages).status, 2);
 }
