@@ -53,15 +53,17 @@ void ComputeProperty() {
   int n = PropertyNumber();
   F(r1::kLine19Expenses) = SumFields(r1::kLine5Advertising, r1::kLine18Other5);
   F(r1::kLine21TotalExpenses) = Add({F(r1::kLine19Expenses), F(r1::kLine20Depreciation)});
-  F(r1::kLine22IncomeOrLoss) = Add({F(r1::kLine3Rents), -int64_t(F(r1::kLine21TotalExpenses)), F(r1::kLine4Royalties)});
+  F(r1::kLine22IncomeOrLoss) = Add({F(r1::kLine3Rents), -int64_t(F(r1::kLine21TotalExpenses)),
+                                    F(r1::kLine4Royalties)});
   F(e::kResult) = F(r1::kLine22IncomeOrLoss);
   F(r1::kNotDeductible) = HeldAmount(F(r1::kNotDeductible) < 0 ? -int64_t(F(r1::kNotDeductible))
-                                                             : F(r1::kNotDeductible));
+                                                                : F(r1::kNotDeductible));
   // Line 23 applies to a rental loss without royalties; otherwise it is
   // cleared, so that no stale deductible loss is shown.
   F(r1::kLine23DeductibleLoss) = 0;
   if (F(r1::kLine4Royalties) == 0 && F(r1::kLine22IncomeOrLoss) < 0) {
-    F(r1::kLine23DeductibleLoss) = MinAmt(0, Add({F(r1::kLine22IncomeOrLoss), F(r1::kNotDeductible)}));
+    F(r1::kLine23DeductibleLoss) =
+        MinAmt(0, Add({F(r1::kLine22IncomeOrLoss), F(r1::kNotDeductible)}));
     F(e::kResult) = F(r1::kLine23DeductibleLoss);
   }
   S(summary::kRentalResultA + n) = F(e::kResult);
