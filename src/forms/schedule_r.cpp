@@ -9,10 +9,13 @@
 #include "forms/form6251.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
+#include "records/R010.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_r010;
 
 // By box 1 to 9: line 10 initial amount, line 15 AGI threshold, and whether
 // line 11 (taxable disability income) limits line 10.
@@ -42,11 +45,11 @@ int32_t& S(int n) { return Summary(n); }
 bool Yes(int pos) { return RecordText(pos) == 'Y'; }
 
 int CheckedBox() {
-  bool old = Yes(0);                  // you: 65 or older
-  bool disabled = !old && Yes(1);     // you: under 65 and disabled
+  bool old = Yes(r::kYou65OrOlder);
+  bool disabled = !old && Yes(r::kYouDisabled);  // under 65 and disabled
   if (g_joint) {
-    int olds = int(old) + int(Yes(2));
-    int disableds = int(disabled) + int(!Yes(2) && Yes(3));
+    int olds = int(old) + int(Yes(r::kSpouse65OrOlder));
+    int disableds = int(disabled) + int(!Yes(r::kSpouse65OrOlder) && Yes(r::kSpouseDisabled));
     if (olds == 2) return 3;
     if (olds == 0 && disableds == 1) return 4;
     if (olds == 0 && disableds == 2) return 5;
@@ -55,7 +58,7 @@ int CheckedBox() {
     return 0;
   }
   if (g_separate) {
-    if (!Yes(4)) return 0;
+    if (!Yes(r::kSeparateLivedApart)) return 0;
     return old ? 8 : disabled ? 9 : 0;
   }
   return old ? 1 : disabled ? 2 : 0;
@@ -69,66 +72,77 @@ void SetText(int pos, const char* text) {
 
 void ComputeElderlyCredit() {
   int box = CheckedBox();
-  F(1) = box;
-  F(2) = F(3) = F(4) = F(5) = F(23) = 0;
-  ZeroFields(7, 16);
-  ZeroFields(30, 42);
+  F(r::kPart1Box) = box;
+  for (int n : {r::kLine10InitialAmount, r::kLine11DisabilityIncome, r::kLine12Smaller,
+                r::kLine13aNontaxableSocialSecurity, r::kLine11Box6Addition})
+    F(n) = 0;
+  ZeroFields(r::kLine13cNontaxableTotal, r::kCredit);
+  ZeroFields(r::kWorksheetLine5Exemption, r::kWorksheetLine3Nol);
   SharedText(shared_text::kElderlyCreditLimitedByAmt) = ' ';
   if (box == 0) {
-    S(summary::kElderlyCredit) = F(16);
+    S(summary::kElderlyCredit) = F(r::kCredit);
     return;
   }
   // Lines 10 to 12.
-  F(2) = kBoxes[box].initial;
+  F(r::kLine10InitialAmount) = kBoxes[box].initial;
   if (kBoxes[box].disability) {
-    F(3) = F(21);
-    if (box == 6) F(23) = kBox6Addition;
+    F(r::kLine11DisabilityIncome) = F(r::kLine11YourDisabilityIncome);
+    if (box == 6) F(r::kLine11Box6Addition) = kBox6Addition;
     // Box 4: only one spouse is disabled, whichever line holds the income.
-    if (box == 4 || box == 5 || box == 6) F(3) += F(22) + F(23);
-    F(4) = MinAmt(F(3), F(2));
+    if (box == 4 || box == 5 || box == 6) {
+      AddTo(F(r::kLine11DisabilityIncome),
+            Add({F(r::kLine11SpouseDisabilityIncome), F(r::kLine11Box6Addition)}));
+    }
+    F(r::kLine12Smaller) = MinAmt(F(r::kLine11DisabilityIncome), F(r::kLine10InitialAmount));
   } else {
-    F(4) = F(2);
+    F(r::kLine12Smaller) = F(r::kLine10InitialAmount);
   }
   // Lines 13 to 20.
-  F(5) = Sub(S(summary::kSocSecTotal), S(summary::kSocSecTaxable));
-  F(7) = Add({F(5), F(6)});
-  F(8) = NonNeg(S(summary::kAgi));
-  F(9) = kBoxes[box].threshold;
-  F(10) = NonNeg(Sub(F(8), F(9)));
-  F(11) = F(10) / 2;
-  F(12) = Add({F(11), F(7)});
-  F(13) = NonNeg(Sub(F(4), F(12)));
-  F(14) = PercentOf(kCreditRate, F(13));
+  F(r::kLine13aNontaxableSocialSecurity) =
+      Sub(S(summary::kSocSecTotal), S(summary::kSocSecTaxable));
+  F(r::kLine13cNontaxableTotal) =
+      Add({F(r::kLine13aNontaxableSocialSecurity), F(r::kLine13bOtherNontaxablePensions)});
+  F(r::kLine14Agi) = NonNeg(S(summary::kAgi));
+  F(r::kLine15Threshold) = kBoxes[box].threshold;
+  F(r::kLine16ExcessAgi) = NonNeg(Sub(F(r::kLine14Agi), F(r::kLine15Threshold)));
+  F(r::kLine17HalfExcess) = F(r::kLine16ExcessAgi) / 2;
+  F(r::kLine18Total) = Add({F(r::kLine17HalfExcess), F(r::kLine13cNontaxableTotal)});
+  F(r::kLine19Difference) = NonNeg(Sub(F(r::kLine12Smaller), F(r::kLine18Total)));
+  F(r::kLine20TentativeCredit) = PercentOf(kCreditRate, F(r::kLine19Difference));
   // Credit limit worksheet. The answer is written without the terminating
   // zero that would end the stored text before the Part II statement.
   bool business = HasBusinessSchedules() != 0;
-  SetText(6, business ? "YES" : "NO ");
-  F(30) = MinimumTaxExemption();
-  F(40) = S(summary::kTotalIncome);
-  F(41) = S(summary::k6251PrivateBondInterest);
-  F(42) = S(summary::k6251Nol);
-  F(31) = Add({F(40), F(41), F(42)});
-  F(16) = F(14);
-  if (business && F(31) > F(30)) {
+  SetText(r::kBusinessSchedules, business ? "YES" : "NO ");
+  F(r::kWorksheetLine5Exemption) = MinimumTaxExemption();
+  F(r::kWorksheetLine1TotalIncome) = S(summary::kTotalIncome);
+  F(r::kWorksheetLine2PrivateBondInterest) = S(summary::k6251PrivateBondInterest);
+  F(r::kWorksheetLine3Nol) = S(summary::k6251Nol);
+  F(r::kWorksheetLine4Total) = Add({F(r::kWorksheetLine1TotalIncome),
+                                    F(r::kWorksheetLine2PrivateBondInterest),
+                                    F(r::kWorksheetLine3Nol)});
+  F(r::kCredit) = F(r::kLine20TentativeCredit);
+  if (business && F(r::kWorksheetLine4Total) > F(r::kWorksheetLine5Exemption)) {
     const RecordDescriptor* r = CurrentRecord();
     if ((r->onFile || r->changed) && !(PresenceBits() & presence::kForm6251))
       RaiseDiagnostic(kDiagNeed6251ForScheduleR);
-    F(33) = S(summary::k6251Line24);
-    F(32) = NonNeg(Sub(S(summary::kLine40), S(summary::kDependentCareCredit)));
-    F(34) = NonNeg(Sub(F(32), F(33)));
-    if (F(14) > F(34)) {
-      F(16) = F(34);
-      if (F(34) > 0) SharedText(shared_text::kElderlyCreditLimitedByAmt) = 'Y';
+    F(r::kWorksheetLine7TentativeMinimumTax) = S(summary::k6251Line24);
+    F(r::kWorksheetLine6TaxLessCredits) =
+        NonNeg(Sub(S(summary::kLine40), S(summary::kDependentCareCredit)));
+    F(r::kWorksheetLine8Limit) = NonNeg(
+        Sub(F(r::kWorksheetLine6TaxLessCredits), F(r::kWorksheetLine7TentativeMinimumTax)));
+    if (F(r::kLine20TentativeCredit) > F(r::kWorksheetLine8Limit)) {
+      F(r::kCredit) = F(r::kWorksheetLine8Limit);
+      if (F(r::kWorksheetLine8Limit) > 0) SharedText(shared_text::kElderlyCreditLimitedByAmt) = 'Y';
     }
   }
-  S(summary::kElderlyCredit) = F(16);
+  S(summary::kElderlyCredit) = F(r::kCredit);
 }
 
 int ScheduleRHandler(int mode) {
   switch (mode) {
     case kModeOpen:
       g_eraseText = "ERASE ALL OF SCHEDULE R";
-      return 1;
+      return kOpenSingleRecord;
     case kModeCompute:
       ComputeElderlyCredit();
       return 1;

@@ -7,11 +7,14 @@
 #include "forms/diagnostics.h"
 #include "forms_fixture.h"
 #include "platform/headless.h"
+#include "records/R010.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
+
+namespace r = record_r010;
 
 class ScheduleRTest : public FormsTest {
  protected:
@@ -41,21 +44,22 @@ TEST_F(ScheduleRTest, SingleOver65WithNontaxableSocialSecurity) {
   S(summary::kAgi) = 9000;
   S(summary::kSocSecTotal) = 3000;
   Compute();
-  EXPECT_EQ(F(1), 1);
-  EXPECT_EQ(F(2), 5000);   // line 10
-  EXPECT_EQ(F(4), 5000);   // line 12, line 11 not needed
-  EXPECT_EQ(F(5), 3000);   // 13a
-  EXPECT_EQ(F(7), 3000);   // 13c
-  EXPECT_EQ(F(9), 7500);   // line 15
-  EXPECT_EQ(F(10), 1500);  // line 16
-  EXPECT_EQ(F(11), 750);   // line 17
-  EXPECT_EQ(F(12), 3750);  // line 18
-  EXPECT_EQ(F(13), 1250);  // line 19
-  EXPECT_EQ(F(14), 188);   // 15% of 1,250 = 187.50
-  EXPECT_EQ(F(16), 188);
+  EXPECT_EQ(F(r::kPart1Box), 1);
+  EXPECT_EQ(F(r::kLine10InitialAmount), 5000);   // line 10
+  EXPECT_EQ(F(r::kLine12Smaller), 5000);   // line 12, line 11 not needed
+  EXPECT_EQ(F(r::kLine13aNontaxableSocialSecurity), 3000);   // 13a
+  EXPECT_EQ(F(r::kLine13cNontaxableTotal), 3000);   // 13c
+  EXPECT_EQ(F(r::kLine15Threshold), 7500);   // line 15
+  EXPECT_EQ(F(r::kLine16ExcessAgi), 1500);  // line 16
+  EXPECT_EQ(F(r::kLine17HalfExcess), 750);   // line 17
+  EXPECT_EQ(F(r::kLine18Total), 3750);  // line 18
+  EXPECT_EQ(F(r::kLine19Difference), 1250);  // line 19
+  EXPECT_EQ(F(r::kLine20TentativeCredit), 188);   // 15% of 1,250 = 187.50
+  EXPECT_EQ(F(r::kCredit), 188);
   EXPECT_EQ(S(summary::kElderlyCredit), 188);
-  EXPECT_EQ(std::string(&RecordText(6), 3), "NO ");
-  EXPECT_EQ(RecordText(9), ' ');  // the statement after it stays stored
+  EXPECT_EQ(std::string(&RecordText(r::kBusinessSchedules), r::kBusinessSchedulesLength), "NO ");
+  // The statement after it stays stored.
+  EXPECT_EQ(RecordText(r::kBusinessSchedules + r::kBusinessSchedulesLength), ' ');
   EXPECT_EQ(DiagnosticCount(), 0);
 }
 
@@ -77,10 +81,10 @@ TEST_F(ScheduleRTest, BoxFromFilingStatusAgeAndDisability) {
     Answers(c.answers);
     S(summary::kElderlyCredit) = 99;
     Compute();
-    EXPECT_EQ(F(1), c.box) << c.status << " '" << c.answers << "'";
+    EXPECT_EQ(F(r::kPart1Box), c.box) << c.status << " '" << c.answers << "'";
     if (c.box == 0) {
       EXPECT_EQ(S(summary::kElderlyCredit), 0);
-      EXPECT_EQ(F(2), 0);
+      EXPECT_EQ(F(r::kLine10InitialAmount), 0);
     }
   }
 }
@@ -89,46 +93,46 @@ TEST_F(ScheduleRTest, DisabilityIncomeLimitsLine10) {
   // Box 6: you 70, your spouse 60 and disabled with 2,000 of disability income.
   SetStatus(2);
   Answers("Y  Y");
-  F(22) = 2000;
+  F(r::kLine11SpouseDisabilityIncome) = 2000;
   S(summary::kAgi) = 12000;
   Compute();
-  EXPECT_EQ(F(1), 6);
-  EXPECT_EQ(F(2), 7500);
-  EXPECT_EQ(F(23), 5000);
-  EXPECT_EQ(F(3), 7000);  // line 11
-  EXPECT_EQ(F(4), 7000);  // line 12
-  EXPECT_EQ(F(10), 2000);
-  EXPECT_EQ(F(13), 6000);
-  EXPECT_EQ(F(14), 900);
+  EXPECT_EQ(F(r::kPart1Box), 6);
+  EXPECT_EQ(F(r::kLine10InitialAmount), 7500);
+  EXPECT_EQ(F(r::kLine11Box6Addition), 5000);
+  EXPECT_EQ(F(r::kLine11DisabilityIncome), 7000);  // line 11
+  EXPECT_EQ(F(r::kLine12Smaller), 7000);  // line 12
+  EXPECT_EQ(F(r::kLine16ExcessAgi), 2000);
+  EXPECT_EQ(F(r::kLine19Difference), 6000);
+  EXPECT_EQ(F(r::kLine20TentativeCredit), 900);
 
   // Box 4 with the spouse the disabled one: the spouse's income counts.
   ClearRecord(&g_screenRecord);
   Answers("   Y");
-  F(22) = 1800;
+  F(r::kLine11SpouseDisabilityIncome) = 1800;
   Compute();
-  EXPECT_EQ(F(1), 4);
-  EXPECT_EQ(F(3), 1800);
-  EXPECT_EQ(F(4), 1800);
+  EXPECT_EQ(F(r::kPart1Box), 4);
+  EXPECT_EQ(F(r::kLine11DisabilityIncome), 1800);
+  EXPECT_EQ(F(r::kLine12Smaller), 1800);
 
   // Box 2: your own disability income only.
   ClearRecord(&g_screenRecord);
   SetStatus(1);
   Answers(" Y");
-  F(21) = 6000;
-  F(22) = 3000;
+  F(r::kLine11YourDisabilityIncome) = 6000;
+  F(r::kLine11SpouseDisabilityIncome) = 3000;
   Compute();
-  EXPECT_EQ(F(3), 6000);
-  EXPECT_EQ(F(4), 5000);
+  EXPECT_EQ(F(r::kLine11DisabilityIncome), 6000);
+  EXPECT_EQ(F(r::kLine12Smaller), 5000);
 }
 
 TEST_F(ScheduleRTest, HalfOfAnOddLine16DropsTheHalfDollar) {
   Answers("Y");
   S(summary::kAgi) = 8501;
   Compute();
-  EXPECT_EQ(F(10), 1001);
-  EXPECT_EQ(F(11), 500);
-  EXPECT_EQ(F(13), 4500);
-  EXPECT_EQ(F(14), 675);
+  EXPECT_EQ(F(r::kLine16ExcessAgi), 1001);
+  EXPECT_EQ(F(r::kLine17HalfExcess), 500);
+  EXPECT_EQ(F(r::kLine19Difference), 4500);
+  EXPECT_EQ(F(r::kLine20TentativeCredit), 675);
 }
 
 TEST_F(ScheduleRTest, LimitWorksheetWithBusinessSchedules) {
@@ -142,14 +146,14 @@ TEST_F(ScheduleRTest, LimitWorksheetWithBusinessSchedules) {
   S(summary::kLine40) = 1200;
   S(summary::k6251Line24) = 600;
   Compute();
-  EXPECT_EQ(F(14), 713);  // 15% of 4,750
-  EXPECT_EQ(std::string(&RecordText(6), 3), "YES");
-  EXPECT_EQ(F(30), 33750);
-  EXPECT_EQ(F(31), 40000);
-  EXPECT_EQ(F(32), 1200);
-  EXPECT_EQ(F(33), 600);
-  EXPECT_EQ(F(34), 600);
-  EXPECT_EQ(F(16), 600);
+  EXPECT_EQ(F(r::kLine20TentativeCredit), 713);  // 15% of 4,750
+  EXPECT_EQ(std::string(&RecordText(r::kBusinessSchedules), r::kBusinessSchedulesLength), "YES");
+  EXPECT_EQ(F(r::kWorksheetLine5Exemption), 33750);
+  EXPECT_EQ(F(r::kWorksheetLine4Total), 40000);
+  EXPECT_EQ(F(r::kWorksheetLine6TaxLessCredits), 1200);
+  EXPECT_EQ(F(r::kWorksheetLine7TentativeMinimumTax), 600);
+  EXPECT_EQ(F(r::kWorksheetLine8Limit), 600);
+  EXPECT_EQ(F(r::kCredit), 600);
   EXPECT_EQ(S(summary::kElderlyCredit), 600);
   EXPECT_EQ(SharedText(shared_text::kElderlyCreditLimitedByAmt), 'Y');
   EXPECT_FALSE(DiagnosticRaised(kDiagNeed6251ForScheduleR));  // the record is not on file
@@ -165,9 +169,9 @@ TEST_F(ScheduleRTest, LimitWorksheetWithBusinessSchedules) {
   // The Form 2441 credit uses up the tax: no credit, no marker.
   S(summary::kDependentCareCredit) = 700;
   Compute();
-  EXPECT_EQ(F(32), 500);
-  EXPECT_EQ(F(34), 0);
-  EXPECT_EQ(F(16), 0);
+  EXPECT_EQ(F(r::kWorksheetLine6TaxLessCredits), 500);
+  EXPECT_EQ(F(r::kWorksheetLine8Limit), 0);
+  EXPECT_EQ(F(r::kCredit), 0);
   EXPECT_EQ(SharedText(shared_text::kElderlyCreditLimitedByAmt), ' ');
 }
 
@@ -179,15 +183,15 @@ TEST_F(ScheduleRTest, NoLimitWithoutBusinessSchedulesOrBelowTheExemption) {
   S(summary::k6251Line24) = 100;
   g_screenRecord.changed = true;
   Compute();
-  EXPECT_EQ(F(16), 713);
-  EXPECT_EQ(F(34), 0);
+  EXPECT_EQ(F(r::kCredit), 713);
+  EXPECT_EQ(F(r::kWorksheetLine8Limit), 0);
   EXPECT_EQ(DiagnosticCount(), 0);
 
   S(summary::kSchETotal) = -300;  // business schedules, but 8,000 of income
   S(summary::kTotalIncome) = 8000;
   Compute();
-  EXPECT_EQ(std::string(&RecordText(6), 3), "YES");
-  EXPECT_EQ(F(16), 713);
+  EXPECT_EQ(std::string(&RecordText(r::kBusinessSchedules), r::kBusinessSchedulesLength), "YES");
+  EXPECT_EQ(F(r::kCredit), 713);
   EXPECT_EQ(SharedText(shared_text::kElderlyCreditLimitedByAmt), ' ');
 }
 
