@@ -13,7 +13,7 @@ namespace {
 
 // Virtual-key codes of the keys below.
 enum : uint16_t {
-  kVkTab = 0x09,
+  kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkEscape = 0x1B,
   kVkShiftKey = 0x10, kVkControlKey = 0x11, kVkMenuKey = 0x12, kVkCapital = 0x14,
   kVkPrior = 0x21, kVkNext = 0x22, kVkEnd = 0x23, kVkHome = 0x24,
   kVkLeft = 0x25, kVkUp = 0x26, kVkRight = 0x27, kVkDown = 0x28,
@@ -74,7 +74,17 @@ uint16_t KeyCode(uint16_t vk, char32_t ch, uint32_t state) {
     else if (vk == kVkOemPlus) c = '=';
     if (c) return keys::AltKey(c);
   }
-  if (ch == 0) return 0;
+  // Some consoles report Escape, Enter, Tab and Backspace without their
+  // character.
+  if (ch == 0) {
+    switch (vk) {
+      case kVkBack: return keys::CharKey(8);
+      case kVkTab: return keys::CharKey(9);
+      case kVkReturn: return keys::CharKey(13);
+      case kVkEscape: return keys::CharKey(27);
+      default: return 0;
+    }
+  }
   if (ch < 0x80) return keys::CharKey(static_cast<uint8_t>(ch));
   int screen = cp437::FromUnicode(ch);
   return screen < 0 ? 0 : keys::CharKey(static_cast<uint8_t>(screen));

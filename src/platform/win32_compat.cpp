@@ -170,23 +170,52 @@ char* realpath(const char* path, char* resolved) {
   return full;
 }
 
-int mkostemp(char* name, int flags) {
+// Fills the template's six trailing X's with a fresh choice of letters and
+// digits and tries to create it until `create` succeeds or fails otherwise
+// than with EEXIST.
+template <typename Create>
+bool MakeUnique(char* name, Create create) {
   size_t length = std::strlen(name);
   if (length < 6 || std::strcmp(name + length - 6, "XXXXXX") != 0) {
     errno = EINVAL;
-    return -1;
+    return false;
   }
   static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  unsigned seed = GetTickCount() ^ (GetCurrentProcessId() << 8);
+  static unsigned seed = GetTickCount() ^ (GetCurrentProcessId() << 8);
   for (int attempt = 0; attempt < 100; ++attempt) {
     for (size_t i = length - 6; i < length; ++i) {
       seed = seed * 1103515245u + 12345u;
       name[i] = kLetters[(seed >> 16) % 36];
     }
-    int fd = _open(name, _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | (flags & _O_NOINHERIT),
-                   _S_IREAD | _S_IWRITE);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (create(name)) return true;
+    if (errno != EEXIST) return false;
   }
+  return false;
+}
+
+int mkostemp(char* name, int flags) {
+  int fd = -1;
+  MakeUnique(name, [&](const char* path) {
+    fd = _open(path, _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | (flags & _O_NOINHERIT), _S_IREAD | _S_IWRITE);
+    return fd >= 0;
+  });
+  return fd;
+}
+
+char* mkdtemp(char* name) {
+  bool made = MakeUnique(name, [](const char* path) {
+    if (CreateDirectoryA(path, nullptr)) return true;
+    SetErrno(GetLastError());
+    return false;
+  });
+  return made ? name : nullptr;
+}
+
+// rename() as POSIX has it: an existing target is replaced (the C
+// run-time's own refuses), and the move is written through.
+extern "C" int rename(const char* from, const char* to) {
+  if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+  SetErrno(GetLastError());
   return -1;
 }
 

@@ -68,7 +68,9 @@ ssize_t pwrite(int fd, const void* buffer, size_t count, off_t at);
 int fsync(int fd);
 
 char* realpath(const char* path, char* resolved);
+// (rename() itself is replaced too: it replaces an existing target.)
 int mkostemp(char* name, int flags);
+char* mkdtemp(char* name);
 
 // No disk quotas: a full disk is ENOSPC.
 #ifndef EDQUOT

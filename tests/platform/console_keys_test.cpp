@@ -36,6 +36,8 @@ const Case kCases[] = {
     {"Enter", 0x0D, U'\r', 0, 0x1C0D},
     {"Escape", 0x1B, 0x1B, 0, 0x011B},
     {"Backspace", 0x08, 0x08, 0, 0x0E08},
+    {"Escape reported without its character", 0x1B, 0, 0, 0x011B},
+    {"Enter reported without its character", 0x0D, 0, 0, 0x1C0D},
     {"Ctrl-C", 'C', 0x03, kLeftCtrl, 0x2E03},
     {"a", 'A', U'a', 0, 0x1E61},
     {"Shift-A", 'A', U'A', kShift, 0x1E41},
