@@ -70,7 +70,8 @@ void BM_PrintFullReturnToFile(benchmark::State& state) {
   Store("C010 B", {{5, 20000}}, {{0, "BS"}, {119, "BETA REPAIRS"}});
   Store("D010", {{24, 800}});
   for (const char* key : {"E010 A", "E010 B", "E010 G"})
-    Store(key, {{sched_e::kRents, 6000}}, {{0, key + 5}, {sched_e::kKindLocation, "HOUSE"}});
+    Store(key, {{record_e010::kLine3Rents, 6000}},
+          {{0, key + 5}, {record_e010::kLine1KindLocation1, "HOUSE"}});
   CompleteCalculation();
   std::ofstream("BENCH.PRN") << "";
 

@@ -154,7 +154,8 @@ std::string MakeFullReturn() {
   w.Put("C010 B", {{5, 20000}}, {{0, "B"}, {1, "S"}, {119, "BETA REPAIRS"}});
   w.Put("D010", {{24, 800}});
   for (const char* key : {"E010 A", "E010 B", "E010 G"})
-    w.Put(key, {{sched_e::kRents, 6000}}, {{0, key + 5}, {sched_e::kKindLocation, "HOUSE"}});
+    w.Put(key, {{record_e010::kLine3Rents, 6000}},
+          {{0, key + 5}, {record_e010::kLine1KindLocation1, "HOUSE"}});
   w.Put("S010 T", {}, {{0, "T"}});
   w.Put("S010 S", {}, {{0, "S"}});
   return dir;
