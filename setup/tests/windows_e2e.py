@@ -101,7 +101,9 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     prefix = os.path.join(work, "prefix")
-    display = next(n for n in range(90, 200) if not os.path.exists("/tmp/.X11-unix/X%d" % n)
+    # Displays of their own, apart from the SETUP test's, which may run at
+    # the same time.
+    display = next(n for n in range(300, 400) if not os.path.exists("/tmp/.X11-unix/X%d" % n)
                    and not os.path.exists("/tmp/.X%d-lock" % n))
     env = dict(os.environ, DISPLAY=":%d" % display, WINEPREFIX=prefix, WINEDEBUG="-all",
                WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", WINEARCH="win64")
