@@ -10,11 +10,14 @@
 #include "forms/current_record.h"
 #include "forms/diagnostics.h"
 #include "forms/return_summary.h"
+#include "records/8615A.h"
 #include "screens/field_engine.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_8615a;
 
 // Line 2: the standard amount, and the itemizing child's part of it.
 constexpr int32_t kFloor = 1300;
@@ -35,55 +38,61 @@ void ComputeKiddieTax() {
     S(summary::kForm8615Tax) = 0;
     return;
   }
-  if (F(0) == 0) RaiseDiagnostic(kDiag8615NeedsParentStatus);
+  if (F(r::kParentFilingStatus) == 0) RaiseDiagnostic(kDiag8615NeedsParentStatus);
   // Part I: the child's net investment income.
-  F(10) = S(summary::kTotalIncome);
-  F(11) = S(summary::kWages);
-  F(12) = Add({S(summary::kSchCNet), S(summary::kSchFNet)});
-  F(13) = S(summary::kEarlyWithdrawalPenalty);
-  F(15) = SumFields(11, 14);
-  F(20) = Sub(F(10), F(15));
-  F(21) = F(23) = F(24) = F(26) = 0;
-  RecordText(0) = ' ';
-  if (F(20) > kFloor) {
+  F(r::kChildTotalIncome) = S(summary::kTotalIncome);
+  F(r::kEarnedWages) = S(summary::kWages);
+  F(r::kEarnedBusinessFarm) = Add({S(summary::kSchCNet), S(summary::kSchFNet)});
+  F(r::kEarnedEarlyWithdrawalPenalty) = S(summary::kEarlyWithdrawalPenalty);
+  F(r::kEarnedIncomeTotal) = SumFields(r::kEarnedWages, r::kEarnedOther);
+  F(r::kLine1InvestmentIncome) = Sub(F(r::kChildTotalIncome), F(r::kEarnedIncomeTotal));
+  for (int n : {r::kLine2Standard, r::kLine2ItemizingFloor, r::kLine2Deduction,
+                r::kLine3NetInvestmentIncome})
+    F(n) = 0;
+  RecordText(r::kLine17WorksheetUsed) = ' ';
+  if (F(r::kLine1InvestmentIncome) > kFloor) {
     if (SharedText(shared_text::kItemized) == 'Y') {
-      F(23) = kItemizedFloor;
-      F(24) = MaxAmt(kFloor, Add({kItemizedFloor, F(22)}));
+      F(r::kLine2ItemizingFloor) = kItemizedFloor;
+      F(r::kLine2Deduction) = MaxAmt(kFloor, Add({kItemizedFloor, F(r::kItemizedDeductions)}));
     } else {
-      F(24) = kFloor;
-      F(21) = kFloor;
+      F(r::kLine2Deduction) = kFloor;
+      F(r::kLine2Standard) = kFloor;
     }
-    F(26) = NonNeg(Sub(F(20), F(24)));
+    F(r::kLine3NetInvestmentIncome) =
+        NonNeg(Sub(F(r::kLine1InvestmentIncome), F(r::kLine2Deduction)));
   }
-  ZeroFields(50, 69);
-  if (F(26) > 0) {
+  ZeroFields(r::kLine4ChildTaxableIncome, r::kLine18Tax);
+  if (F(r::kLine3NetInvestmentIncome) > 0) {
     int32_t frame[kFrameSize] = {};
-    F(50) = NonNeg(S(summary::kTaxableIncomeUnlimited));
-    F(51) = MinAmt(F(50), F(26));
+    F(r::kLine4ChildTaxableIncome) = NonNeg(S(summary::kTaxableIncomeUnlimited));
+    F(r::kLine5Smaller) = MinAmt(F(r::kLine4ChildTaxableIncome), F(r::kLine3NetInvestmentIncome));
     // Part II: the tentative tax at the parent's rate.
-    F(30) = NonNeg(F(30));
-    F(53) = Add({F(30), F(31), F(51)});
-    F(54) = TaxWithGainWorksheet(frame, F(0), F(53), F(35));
-    F(56) = NonNeg(Sub(F(54), F(32)));
-    if (F(31) == 0) {
-      F(59) = F(56);
+    F(r::kLine6ParentTaxableIncome) = NonNeg(F(r::kLine6ParentTaxableIncome));
+    F(r::kLine8Total) = Add({F(r::kLine6ParentTaxableIncome), F(r::kLine7OtherChildrenIncome),
+                             F(r::kLine5Smaller)});
+    F(r::kLine9Tax) = TaxWithGainWorksheet(frame, F(r::kParentFilingStatus), F(r::kLine8Total),
+                                           F(r::kLine8CapitalGain));
+    F(r::kLine11Difference) = NonNeg(Sub(F(r::kLine9Tax), F(r::kLine10ParentTax)));
+    if (F(r::kLine7OtherChildrenIncome) == 0) {
+      F(r::kLine13TaxShare) = F(r::kLine11Difference);
     } else {
-      F(57) = Add({F(31), F(51)});
-      F(58) = MulDivRound(100, F(51), F(57));
-      F(59) = MulDivRound(F(56), F(58), 100);
+      F(r::kLine12aTotal) = Add({F(r::kLine7OtherChildrenIncome), F(r::kLine5Smaller)});
+      F(r::kLine12bPercent) = MulDivRound(100, F(r::kLine5Smaller), F(r::kLine12aTotal));
+      F(r::kLine13TaxShare) = MulDivRound(F(r::kLine11Difference), F(r::kLine12bPercent), 100);
     }
     // Part III: the child's tax.
     const int32_t status = S(summary::kFilingStatus);
-    F(60) = Sub(F(50), F(51));
-    F(61) = TaxWithGainWorksheet(frame, status, F(60), F(37));
-    F(65) = Add({F(59), F(61)});
+    F(r::kLine14Difference) = Sub(F(r::kLine4ChildTaxableIncome), F(r::kLine5Smaller));
+    F(r::kLine15Tax) =
+        TaxWithGainWorksheet(frame, status, F(r::kLine14Difference), F(r::kLine14CapitalGain));
+    F(r::kLine16Total) = Add({F(r::kLine13TaxShare), F(r::kLine15Tax)});
     int32_t gain = MinAmt(S(summary::kSchDLongTerm),
                           Add({S(summary::kSchDShortTerm), S(summary::kSchDLongTerm)}));
-    F(66) = TaxWithGainWorksheet(frame, status, F(50), gain);
-    if (frame[0] == 1) RecordText(0) = 'Y';
-    F(69) = MaxAmt(F(65), F(66));
+    F(r::kLine17Tax) = TaxWithGainWorksheet(frame, status, F(r::kLine4ChildTaxableIncome), gain);
+    if (frame[0] == 1) RecordText(r::kLine17WorksheetUsed) = 'Y';
+    F(r::kLine18Tax) = MaxAmt(F(r::kLine16Total), F(r::kLine17Tax));
   }
-  S(summary::kForm8615Tax) = F(69);
+  S(summary::kForm8615Tax) = F(r::kLine18Tax);
   if (S(summary::kFilingStatus) != kStatusSingle) RaiseDiagnostic(kDiag8615NeedsSingle);
 }
 
@@ -91,7 +100,7 @@ int Form8615Handler(int mode) {
   switch (mode) {
     case kModeOpen:
       g_eraseText = "ERASE ALL OF FORM 8615";
-      return 1;
+      return kOpenSingleRecord;
     case kModeCompute:
       ComputeKiddieTax();
       return 1;
