@@ -107,7 +107,9 @@ TEST_F(ImportTest, AmountsAreDollarsFromVersionTwo) {
   for (const auto& r : json["records"])
     if (r["form"] == "W010")
       for (const auto& a : r["amounts"])
-        if (a["field"] == 12) EXPECT_EQ(a["value"].dump(), "185.5");
+        if (a["field"] == 12) {
+          EXPECT_EQ(a["value"].dump(), "185.5");
+        }
 }
 
 struct BadInput {

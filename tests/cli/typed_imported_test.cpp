@@ -166,7 +166,9 @@ TEST_P(TypedImportedTest, SameRecordsAfterACompleteCalculation) {
   const StoredReturn once = ReadReturn("IMPORTED");
   EXPECT_EQ(Differences(typed, once), "") << r.name;
   ASSERT_TRUE(typed.count("1040B "));
-  if (r.agi >= 0) EXPECT_EQ(typed.at("1040B ").values[0], r.agi) << r.name << ": line 32";
+  if (r.agi >= 0) {
+    EXPECT_EQ(typed.at("1040B ").values[0], r.agi) << r.name << ": line 32";
+  }
   EXPECT_GT(typed.at("1040B ").values[0], 0) << r.name << ": the typing reached Form 1040";
 
   ASSERT_EQ(Qf95({"calc", "IMPORTED"}).status, 0);
