@@ -10,10 +10,13 @@
 #include "forms/form6251.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
+#include "records/2441A.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_2441a;
 
 // Expense limit per qualifying person, and for two or more.
 constexpr int32_t kLimitPerPerson = 2400;
@@ -47,95 +50,113 @@ int32_t CarePercentage(int32_t agi) {
 }
 
 void ComputeCareCredit() {
-  const int32_t limit = F(1) >= 2 ? kLimitTwoOrMore : kLimitPerPerson * F(1);
-  const bool unmarried = !g_joint && (!g_separate || RecordText(4) == 'Y');
+  const int32_t limit =
+      F(r::kLine3Persons) >= 2 ? kLimitTwoOrMore : kLimitPerPerson * F(r::kLine3Persons);
+  const bool unmarried = !g_joint && (!g_separate || RecordText(r::kTreatedAsUnmarried) == 'Y');
   // Earned incomes: wages less one-half of the self-employment tax plus the
   // Schedule SE earnings; an unmarried person's counts for both.
-  F(54) = NonNeg(Add({S(summary::kWages), -int64_t{S(summary::kHalfSeTax)}, S(summary::kSeLine3Plus4b)}));
-  F(56) = unmarried ? F(54)
-                    : NonNeg(Add({S(summary::kWages + 1), -int64_t{S(summary::kHalfSeTax + 1)},
-                                         S(summary::kSeLine3Plus4b + 1)}));
+  F(r::kLine5YourEarnedIncome) = NonNeg(
+      Add({S(summary::kWages), -int64_t{S(summary::kHalfSeTax)}, S(summary::kSeLine3Plus4b)}));
+  F(r::kLine6SpouseEarnedIncome) =
+      unmarried ? F(r::kLine5YourEarnedIncome)
+                : NonNeg(Add({S(summary::kWages + 1), -int64_t{S(summary::kHalfSeTax + 1)},
+                              S(summary::kSeLine3Plus4b + 1)}));
   // Qualified expenses.
-  F(15) = Add({F(10), F(11)});
-  F(17) = NonNeg(Sub(F(15), F(16)));
-  F(19) = NonNeg(Sub(F(17), F(18)));
+  F(r::kLine2Total) = Add({F(r::kLine1Provider1Amount), F(r::kLine1Provider2Amount)});
+  F(r::kIncurredIn1995) = NonNeg(Sub(F(r::kLine2Total), F(r::kNot1995Expenses)));
+  F(r::kQualifiedExpenses) = NonNeg(Sub(F(r::kIncurredIn1995), F(r::kNotPaidIn1995)));
   // Part III: dependent care benefits.
-  F(62) = NonNeg(Sub(F(60), F(61)));
-  const bool benefits = F(62) > 0;
-  ZeroFields(63, 79);
+  F(r::kLine14Difference) = NonNeg(Sub(F(r::kLine12Benefits), F(r::kLine13Forfeited)));
+  const bool benefits = F(r::kLine14Difference) > 0;
+  ZeroFields(r::kLine15ExpensesIncurred, r::kLine25Limit);
   if (benefits) {
     int32_t cap = (g_separate && !unmarried) ? kExclusionMaxSeparate : kExclusionMax;
-    F(63) = F(17);
-    F(64) = MinAmt(F(63), F(62));
-    F(65) = Add({F(54), F(55)});
-    F(66) = Add({F(56), F(57)});
-    F(67) = MinAmt(MinAmt(F(64), F(65)), F(66));
-    F(68) = MinAmt(F(67), cap);
-    F(69) = NonNeg(Sub(F(62), F(68)));
-    F(72) = NonNeg(Sub(F(19), F(68)));
-    F(74) = limit;
-    F(75) = F(68);
-    F(77) = NonNeg(Sub(F(74), F(75)));
-    F(79) = MinAmt(F(77), F(72));
+    F(r::kLine15ExpensesIncurred) = F(r::kIncurredIn1995);
+    F(r::kLine16Smaller) = MinAmt(F(r::kLine15ExpensesIncurred), F(r::kLine14Difference));
+    F(r::kLine17YourEarnedIncome) = Add({F(r::kLine5YourEarnedIncome), F(r::kLine5YourAddition)});
+    F(r::kLine18SpouseEarnedIncome) =
+        Add({F(r::kLine6SpouseEarnedIncome), F(r::kLine6SpouseAddition)});
+    F(r::kLine19Smallest) = MinAmt(MinAmt(F(r::kLine16Smaller), F(r::kLine17YourEarnedIncome)),
+                                   F(r::kLine18SpouseEarnedIncome));
+    F(r::kLine20ExcludableLimit) = MinAmt(F(r::kLine19Smallest), cap);
+    F(r::kLine21TaxableBenefits) =
+        NonNeg(Sub(F(r::kLine14Difference), F(r::kLine20ExcludableLimit)));
+    F(r::kExpensesLessBenefits) =
+        NonNeg(Sub(F(r::kQualifiedExpenses), F(r::kLine20ExcludableLimit)));
+    F(r::kLine22Limit) = limit;
+    F(r::kLine23ExcludedBenefits) = F(r::kLine20ExcludableLimit);
+    F(r::kLine24Difference) = NonNeg(Sub(F(r::kLine22Limit), F(r::kLine23ExcludedBenefits)));
+    F(r::kLine25Limit) = MinAmt(F(r::kLine24Difference), F(r::kExpensesLessBenefits));
   }
   // Part II: the credit.
-  ZeroFields(40, 49);
-  F(51) = F(19);
-  F(52) = limit;
-  F(53) = F(79);
-  F(40) = benefits ? F(53) : MinAmt(F(51), F(52));
-  if (F(40) > 0) {
-    F(41) = Add({F(54), F(55)});
-    F(42) = Add({F(56), F(57)});
-    F(44) = MinAmt(MinAmt(F(40), F(41)), F(42));
-    F(43) = S(summary::kAgi);
-    F(45) = CarePercentage(F(43));
-    F(46) = PercentOf(10 * F(45), F(44));
+  ZeroFields(r::kLine4Smaller, r::kLine11Credit);
+  F(r::kLine4QualifiedExpenses) = F(r::kQualifiedExpenses);
+  F(r::kLine4ExpenseLimit) = limit;
+  F(r::kLine4LimitAfterBenefits) = F(r::kLine25Limit);
+  F(r::kLine4Smaller) = benefits ? F(r::kLine4LimitAfterBenefits)
+                                 : MinAmt(F(r::kLine4QualifiedExpenses), F(r::kLine4ExpenseLimit));
+  if (F(r::kLine4Smaller) > 0) {
+    F(r::kLine5EarnedIncome) = Add({F(r::kLine5YourEarnedIncome), F(r::kLine5YourAddition)});
+    F(r::kLine6SpouseTotal) = Add({F(r::kLine6SpouseEarnedIncome), F(r::kLine6SpouseAddition)});
+    F(r::kLine7Smallest) =
+        MinAmt(MinAmt(F(r::kLine4Smaller), F(r::kLine5EarnedIncome)), F(r::kLine6SpouseTotal));
+    F(r::kLine8Agi) = S(summary::kAgi);
+    F(r::kLine9Decimal) = CarePercentage(F(r::kLine8Agi));
+    F(r::kLine10Credit) = PercentOf(10 * F(r::kLine9Decimal), F(r::kLine7Smallest));
   }
   // Credit limit worksheet. The answer is written without the terminating
   // zero that would end the stored text before the care providers.
   const bool business = HasBusinessSchedules() != 0;
-  SetText(5, business ? "YES" : "NO ");
-  F(20) = MinimumTaxThreshold();
-  F(35) = F(46);
-  F(32) = S(summary::kTotalIncome);
-  F(33) = S(summary::k6251Nol);
-  F(34) = S(summary::k6251PrivateBondInterest);
-  F(21) = SumFields(32, 34);
-  ZeroFields(22, 30);
-  F(24) = S(summary::kLine40);
-  bool limited = business || F(21) > F(20);
+  SetText(r::kBusinessSchedules, business ? "YES" : "NO ");
+  F(r::kWorksheetThreshold) = MinimumTaxThreshold();
+  F(r::kWorksheetLine10Credit) = F(r::kLine10Credit);
+  F(r::kWorksheetLine1TotalIncome) = S(summary::kTotalIncome);
+  F(r::kWorksheetLine2Nol) = S(summary::k6251Nol);
+  F(r::kWorksheetLine3PrivateBondInterest) = S(summary::k6251PrivateBondInterest);
+  F(r::kWorksheetLine4Total) =
+      SumFields(r::kWorksheetLine1TotalIncome, r::kWorksheetLine3PrivateBondInterest);
+  ZeroFields(r::kWorksheetLine5Exemption, r::kCreditLimitReduction);
+  F(r::kWorksheetLine7Tax) = S(summary::kLine40);
+  bool limited = business || F(r::kWorksheetLine4Total) > F(r::kWorksheetThreshold);
   if (!limited) {
-    F(22) = MinimumTaxExemption();
-    F(23) = NonNeg(Sub(F(21), F(22)));
-    F(25) = PercentOf(kWorksheetRate, F(23));
-    F(26) = NonNeg(Sub(F(24), F(25)));
-    limited = F(23) > 0 && F(26) < F(35);
+    F(r::kWorksheetLine5Exemption) = MinimumTaxExemption();
+    F(r::kWorksheetLine6Excess) =
+        NonNeg(Sub(F(r::kWorksheetLine4Total), F(r::kWorksheetLine5Exemption)));
+    F(r::kWorksheetLine8Share) = PercentOf(kWorksheetRate, F(r::kWorksheetLine6Excess));
+    F(r::kWorksheetLine9Difference) =
+        NonNeg(Sub(F(r::kWorksheetLine7Tax), F(r::kWorksheetLine8Share)));
+    limited = F(r::kWorksheetLine6Excess) > 0 &&
+              F(r::kWorksheetLine9Difference) < F(r::kWorksheetLine10Credit);
   }
   if (limited) {
-    const RecordDescriptor* r = CurrentRecord();
-    if ((r->onFile || r->changed) && !(PresenceBits() & presence::kForm6251))
+    const RecordDescriptor* record = CurrentRecord();
+    if ((record->onFile || record->changed) && !(PresenceBits() & presence::kForm6251))
       RaiseDiagnostic(kDiagNeed6251For2441);
-    F(27) = S(summary::k6251Line24);
-    F(28) = NonNeg(Sub(F(24), F(27)));
-    F(29) = MinAmt(F(35), F(28));
-    F(30) = NonNeg(Sub(F(35), F(28)));
+    F(r::kWorksheetLine11TentativeMinimumTax) = S(summary::k6251Line24);
+    F(r::kWorksheetLine12Limit) =
+        NonNeg(Sub(F(r::kWorksheetLine7Tax), F(r::kWorksheetLine11TentativeMinimumTax)));
+    F(r::kWorksheetLine13CreditAllowed) =
+        MinAmt(F(r::kWorksheetLine10Credit), F(r::kWorksheetLine12Limit));
+    F(r::kCreditLimitReduction) =
+        NonNeg(Sub(F(r::kWorksheetLine10Credit), F(r::kWorksheetLine12Limit)));
   }
   // 1994 expenses paid in 1995, and the credit.
-  F(59) = MinAmt(F(59), kPriorYearPercentMax);
-  F(48) = PercentOf(10 * F(59), F(58));
-  F(39) = Add({F(46), F(48)});
-  F(49) = Add({NonNeg(Sub(F(46), F(30))), F(48)});
-  S(summary::kTaxableCareBenefits) = F(69);
-  S(summary::kDependentCareCredit) = F(49);
-  SharedText(shared_text::kCareCreditLimitedByAmt) = (F(30) > 0 && F(49) > 0) ? 'Y' : ' ';
+  F(r::kPriorYearPercentage) = MinAmt(F(r::kPriorYearPercentage), kPriorYearPercentMax);
+  F(r::kPriorYearCredit) = PercentOf(10 * F(r::kPriorYearPercentage), F(r::kPriorYearExpenses));
+  F(r::kTotalCredit) = Add({F(r::kLine10Credit), F(r::kPriorYearCredit)});
+  F(r::kLine11Credit) =
+      Add({NonNeg(Sub(F(r::kLine10Credit), F(r::kCreditLimitReduction))), F(r::kPriorYearCredit)});
+  S(summary::kTaxableCareBenefits) = F(r::kLine21TaxableBenefits);
+  S(summary::kDependentCareCredit) = F(r::kLine11Credit);
+  SharedText(shared_text::kCareCreditLimitedByAmt) =
+      (F(r::kCreditLimitReduction) > 0 && F(r::kLine11Credit) > 0) ? 'Y' : ' ';
 }
 
 int Form2441Handler(int mode) {
   switch (mode) {
     case kModeOpen:
       g_eraseText = "ERASE ALL OF FORM 2441";
-      return 1;
+      return kOpenSingleRecord;
     case kModeCompute:
       ComputeCareCredit();
       return 1;

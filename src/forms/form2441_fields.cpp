@@ -3,97 +3,106 @@
 // credit limit worksheet), record "2441A", in reading order.
 #include "forms/credit_amt_fields.h"
 #include "forms/credit_amt_screens.h"
+#include "records/2441A.h"
 
 namespace {
 
 using namespace credit_fields;
+namespace r = record_2441a;
 
 constexpr FieldDecl k2441Fields[] = {
-    TextAt("provider 1 name", 10, 18),
-    TextAt("provider 1 address", 30, 30),
-    TextAt("provider 1 number", 90, 11),
-    Entered("provider 1 amount", 10),
-    TextAt("provider 1 city", 60, 30),
-    TextAt("provider 2 name", 102, 18),
-    TextAt("provider 2 address", 122, 30),
-    TextAt("provider 2 number", 182, 11),
-    Entered("provider 2 amount", 11),
-    TextAt("provider 2 city", 152, 30),
-    Computed("line 2", 15),
-    Entered("not 1995 expenses", 16),
-    Computed("incurred in 1995", 17),
-    Entered("not paid in 1995", 18),
-    Computed("qualified expenses", 19),
-    Whole("line 3 persons", 1, 2, true),
-    YesNo("treated as unmarried", 4),
+    TextAt("provider 1 name", r::kLine1Provider1Name, r::kLine1Provider1NameLength),
+    TextAt("provider 1 address", r::kLine1Provider1Address, r::kLine1Provider1AddressLength),
+    TextAt("provider 1 number", r::kLine1Provider1Number, r::kLine1Provider1NumberLength),
+    Entered("provider 1 amount", r::kLine1Provider1Amount),
+    TextAt("provider 1 city", r::kLine1Provider1City, r::kLine1Provider1CityLength),
+    TextAt("provider 2 name", r::kLine1Provider2Name, r::kLine1Provider2NameLength),
+    TextAt("provider 2 address", r::kLine1Provider2Address, r::kLine1Provider2AddressLength),
+    TextAt("provider 2 number", r::kLine1Provider2Number, r::kLine1Provider2NumberLength),
+    Entered("provider 2 amount", r::kLine1Provider2Amount),
+    TextAt("provider 2 city", r::kLine1Provider2City, r::kLine1Provider2CityLength),
+    Computed("line 2", r::kLine2Total),
+    Entered("not 1995 expenses", r::kNot1995Expenses),
+    Computed("incurred in 1995", r::kIncurredIn1995),
+    Entered("not paid in 1995", r::kNotPaidIn1995),
+    Computed("qualified expenses", r::kQualifiedExpenses),
+    Whole("line 3 persons", r::kLine3Persons, 2, true),
+    YesNo("treated as unmarried", r::kTreatedAsUnmarried),
 };
 
 constexpr FieldDecl k2441BFields[] = {
-    Computed("qualified expenses", 51),
-    Computed("expense limit", 52),
-    Computed("limit after benefits", 53),
-    Computed("line 4", 40),
-    Computed("your earned income", 54),
-    Entered("your addition", 55),
-    Computed("line 5", 41),
-    Computed("spouse's earned income", 56),
-    Entered("spouse's addition", 57),
-    Computed("line 6", 42),
-    Computed("line 7", 44),
-    Computed("line 8", 43),
-    Whole("line 9", 45, 2),
-    Computed("line 10", 46),
-    Entered("1994 expenses", 58),
-    Whole("1994 percentage", 59, 2, true),
-    Computed("1994 credit", 48),
-    Computed("total credit", 39),
-    Computed("worksheet reduction", 30),
-    Computed("line 11", 49),
+    Computed("qualified expenses", r::kLine4QualifiedExpenses),
+    Computed("expense limit", r::kLine4ExpenseLimit),
+    Computed("limit after benefits", r::kLine4LimitAfterBenefits),
+    Computed("line 4", r::kLine4Smaller),
+    Computed("your earned income", r::kLine5YourEarnedIncome),
+    Entered("your addition", r::kLine5YourAddition),
+    Computed("line 5", r::kLine5EarnedIncome),
+    Computed("spouse's earned income", r::kLine6SpouseEarnedIncome),
+    Entered("spouse's addition", r::kLine6SpouseAddition),
+    Computed("line 6", r::kLine6SpouseTotal),
+    Computed("line 7", r::kLine7Smallest),
+    Computed("line 8", r::kLine8Agi),
+    Whole("line 9", r::kLine9Decimal, 2),
+    Computed("line 10", r::kLine10Credit),
+    Entered("1994 expenses", r::kPriorYearExpenses),
+    Whole("1994 percentage", r::kPriorYearPercentage, 2, true),
+    Computed("1994 credit", r::kPriorYearCredit),
+    Computed("total credit", r::kTotalCredit),
+    Computed("worksheet reduction", r::kCreditLimitReduction),
+    Computed("line 11", r::kLine11Credit),
 };
 
 constexpr FieldDecl k2441CFields[] = {
-    Entered("line 12", 60),  Entered("line 13", 61),  Computed("line 14", 62),
-    Computed("line 15", 63), Computed("line 16", 64), Computed("line 17", 65),
-    Computed("line 18", 66), Computed("line 19", 67), Computed("line 20", 68),
-    Computed("line 21", 69),
+    Entered("line 12", r::kLine12Benefits),
+    Entered("line 13", r::kLine13Forfeited),
+    Computed("line 14", r::kLine14Difference),
+    Computed("line 15", r::kLine15ExpensesIncurred),
+    Computed("line 16", r::kLine16Smaller),
+    Computed("line 17", r::kLine17YourEarnedIncome),
+    Computed("line 18", r::kLine18SpouseEarnedIncome),
+    Computed("line 19", r::kLine19Smallest),
+    Computed("line 20", r::kLine20ExcludableLimit),
+    Computed("line 21", r::kLine21TaxableBenefits),
 };
 
 constexpr FieldDecl k2441DFields[] = {
-    Computed("line 22", 74),
-    Computed("line 23", 75),
-    Computed("line 24", 77),
-    Computed("expenses less benefits", 72),
-    Computed("line 25", 79),
+    Computed("line 22", r::kLine22Limit),
+    Computed("line 23", r::kLine23ExcludedBenefits),
+    Computed("line 24", r::kLine24Difference),
+    Computed("expenses less benefits", r::kExpensesLessBenefits),
+    Computed("line 25", r::kLine25Limit),
 };
 
 constexpr FieldDecl k2441EFields[] = {
-    TextAt("business schedules", 5, 3, Entry::kComputed),
-    Computed("threshold", 20),
-    Computed("worksheet line 1", 32),
-    Computed("worksheet line 2", 33),
-    Computed("worksheet line 3", 34),
-    Computed("worksheet line 4", 21),
-    Computed("worksheet line 5", 22),
-    Computed("worksheet line 6", 23),
-    Computed("worksheet line 7", 24),
-    Computed("worksheet line 8", 25),
-    Computed("worksheet line 9", 26),
-    Computed("worksheet line 10", 35),
-    Computed("worksheet line 11", 27),
-    Computed("worksheet line 12", 28),
-    Computed("worksheet line 13", 29),
-    Computed("reduction", 30),
+    TextAt("business schedules", r::kBusinessSchedules, r::kBusinessSchedulesLength,
+           Entry::kComputed),
+    Computed("threshold", r::kWorksheetThreshold),
+    Computed("worksheet line 1", r::kWorksheetLine1TotalIncome),
+    Computed("worksheet line 2", r::kWorksheetLine2Nol),
+    Computed("worksheet line 3", r::kWorksheetLine3PrivateBondInterest),
+    Computed("worksheet line 4", r::kWorksheetLine4Total),
+    Computed("worksheet line 5", r::kWorksheetLine5Exemption),
+    Computed("worksheet line 6", r::kWorksheetLine6Excess),
+    Computed("worksheet line 7", r::kWorksheetLine7Tax),
+    Computed("worksheet line 8", r::kWorksheetLine8Share),
+    Computed("worksheet line 9", r::kWorksheetLine9Difference),
+    Computed("worksheet line 10", r::kWorksheetLine10Credit),
+    Computed("worksheet line 11", r::kWorksheetLine11TentativeMinimumTax),
+    Computed("worksheet line 12", r::kWorksheetLine12Limit),
+    Computed("worksheet line 13", r::kWorksheetLine13CreditAllowed),
+    Computed("reduction", r::kCreditLimitReduction),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_2441.size()> g_fields_2441 =
-    JoinFieldDecls(kScreenMarks_2441, k2441Fields);
+    JoinFieldDecls(kScreenMarks_2441, k2441Fields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2441B.size()> g_fields_2441B =
-    JoinFieldDecls(kScreenMarks_2441B, k2441BFields);
+    JoinFieldDecls(kScreenMarks_2441B, k2441BFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2441C.size()> g_fields_2441C =
-    JoinFieldDecls(kScreenMarks_2441C, k2441CFields);
+    JoinFieldDecls(kScreenMarks_2441C, k2441CFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2441D.size()> g_fields_2441D =
-    JoinFieldDecls(kScreenMarks_2441D, k2441DFields);
+    JoinFieldDecls(kScreenMarks_2441D, k2441DFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2441E.size()> g_fields_2441E =
-    JoinFieldDecls(kScreenMarks_2441E, k2441EFields);
+    JoinFieldDecls(kScreenMarks_2441E, k2441EFields, r::kFields);

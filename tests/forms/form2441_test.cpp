@@ -7,11 +7,14 @@
 #include "forms/diagnostics.h"
 #include "forms_fixture.h"
 #include "platform/headless.h"
+#include "records/2441A.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
+
+namespace r = record_2441a;
 
 class Form2441Test : public FormsTest {
  protected:
@@ -34,8 +37,8 @@ class Form2441Test : public FormsTest {
   // Qualifying persons, the amount paid to the first provider, AGI and the
   // total income, wages of the taxpayer and of the spouse.
   static void Return(int persons, int32_t paid, int32_t agi, int32_t wages, int32_t spouseWages) {
-    F(1) = persons;
-    F(10) = paid;
+    F(r::kLine3Persons) = persons;
+    F(r::kLine1Provider1Amount) = paid;
     S(summary::kAgi) = agi;
     S(summary::kTotalIncome) = agi;
     S(summary::kWages) = wages;
@@ -53,18 +56,19 @@ TEST_F(Form2441Test, CarePercentageByAgi) {
 TEST_F(Form2441Test, OnePersonLimitedTo2400) {
   Return(1, 3000, 25000, 30000, 0);
   Compute();
-  EXPECT_EQ(F(15), 3000);
-  EXPECT_EQ(F(19), 3000);
-  EXPECT_EQ(F(52), 2400);
-  EXPECT_EQ(F(40), 2400);
-  EXPECT_EQ(F(56), F(54));  // single: the spouse's line is your own
-  EXPECT_EQ(F(44), 2400);
-  EXPECT_EQ(F(45), 22);
-  EXPECT_EQ(F(46), 528);
-  EXPECT_EQ(F(49), 528);
+  EXPECT_EQ(F(r::kLine2Total), 3000);
+  EXPECT_EQ(F(r::kQualifiedExpenses), 3000);
+  EXPECT_EQ(F(r::kLine4ExpenseLimit), 2400);
+  EXPECT_EQ(F(r::kLine4Smaller), 2400);
+  EXPECT_EQ(F(r::kLine6SpouseEarnedIncome),
+            F(r::kLine5YourEarnedIncome));  // single: the spouse's line is your own
+  EXPECT_EQ(F(r::kLine7Smallest), 2400);
+  EXPECT_EQ(F(r::kLine9Decimal), 22);
+  EXPECT_EQ(F(r::kLine10Credit), 528);
+  EXPECT_EQ(F(r::kLine11Credit), 528);
   EXPECT_EQ(S(summary::kDependentCareCredit), 528);
   EXPECT_EQ(S(summary::kTaxableCareBenefits), 0);
-  EXPECT_EQ(std::string(&RecordText(5), 3), "NO ");
+  EXPECT_EQ(std::string(&RecordText(r::kBusinessSchedules), 3), "NO ");
   EXPECT_EQ(DiagnosticCount(), 0);
 }
 
@@ -74,30 +78,30 @@ TEST_F(Form2441Test, TwoChildrenLimitedByTheLowerEarnedIncome) {
   // Schedule SE earnings, 3,100, plus 100 entered.
   SetStatus(2);
   Return(2, 6500, 43000, 39900, 3000);
-  F(16) = 500;  // not a 1995 expense
+  F(r::kNot1995Expenses) = 500;  // not a 1995 expense
   S(summary::kHalfSeTax + 1) = 200;
   S(summary::kSeLine3Plus4b + 1) = 400;
-  F(57) = 100;
+  F(r::kLine6SpouseAddition) = 100;
   Compute();
-  EXPECT_EQ(F(17), 6000);
-  EXPECT_EQ(F(19), 6000);
-  EXPECT_EQ(F(40), 4800);
-  EXPECT_EQ(F(41), 39900);
-  EXPECT_EQ(F(56), 3200);
-  EXPECT_EQ(F(42), 3300);
-  EXPECT_EQ(F(44), 3300);
-  EXPECT_EQ(F(45), 20);
-  EXPECT_EQ(F(46), 660);
+  EXPECT_EQ(F(r::kIncurredIn1995), 6000);
+  EXPECT_EQ(F(r::kQualifiedExpenses), 6000);
+  EXPECT_EQ(F(r::kLine4Smaller), 4800);
+  EXPECT_EQ(F(r::kLine5EarnedIncome), 39900);
+  EXPECT_EQ(F(r::kLine6SpouseEarnedIncome), 3200);
+  EXPECT_EQ(F(r::kLine6SpouseTotal), 3300);
+  EXPECT_EQ(F(r::kLine7Smallest), 3300);
+  EXPECT_EQ(F(r::kLine9Decimal), 20);
+  EXPECT_EQ(F(r::kLine10Credit), 660);
   EXPECT_EQ(S(summary::kDependentCareCredit), 660);
 
   // Married filing separately and not treated as unmarried: own figures.
   SetStatus(3);
   Compute();
-  EXPECT_EQ(F(56), 3200);
-  RecordText(4) = 'Y';  // treated as unmarried: your own income counts twice
+  EXPECT_EQ(F(r::kLine6SpouseEarnedIncome), 3200);
+  RecordText(r::kTreatedAsUnmarried) = 'Y';  // treated as unmarried: your own income counts twice
   Compute();
-  EXPECT_EQ(F(56), 39900);
-  EXPECT_EQ(F(44), 4800);
+  EXPECT_EQ(F(r::kLine6SpouseEarnedIncome), 39900);
+  EXPECT_EQ(F(r::kLine7Smallest), 4800);
 }
 
 TEST_F(Form2441Test, TwoChildrenLimitedByTaxThroughTheWorksheet) {
@@ -108,18 +112,18 @@ TEST_F(Form2441Test, TwoChildrenLimitedByTaxThroughTheWorksheet) {
   S(summary::kLine40) = 3000;
   S(summary::k6251Line24) = 2500;
   Compute();
-  EXPECT_EQ(F(46), 960);
-  EXPECT_EQ(std::string(&RecordText(5), 3), "YES");
-  EXPECT_EQ(F(20), 112500);
-  EXPECT_EQ(F(21), 30000);
-  EXPECT_EQ(F(22), 0);  // the limit applies at once: no exemption test
-  EXPECT_EQ(F(24), 3000);
-  EXPECT_EQ(F(27), 2500);
-  EXPECT_EQ(F(28), 500);
-  EXPECT_EQ(F(29), 500);
-  EXPECT_EQ(F(30), 460);
-  EXPECT_EQ(F(39), 960);
-  EXPECT_EQ(F(49), 500);
+  EXPECT_EQ(F(r::kLine10Credit), 960);
+  EXPECT_EQ(std::string(&RecordText(r::kBusinessSchedules), 3), "YES");
+  EXPECT_EQ(F(r::kWorksheetThreshold), 112500);
+  EXPECT_EQ(F(r::kWorksheetLine4Total), 30000);
+  EXPECT_EQ(F(r::kWorksheetLine5Exemption), 0);  // the limit applies at once: no exemption test
+  EXPECT_EQ(F(r::kWorksheetLine7Tax), 3000);
+  EXPECT_EQ(F(r::kWorksheetLine11TentativeMinimumTax), 2500);
+  EXPECT_EQ(F(r::kWorksheetLine12Limit), 500);
+  EXPECT_EQ(F(r::kWorksheetLine13CreditAllowed), 500);
+  EXPECT_EQ(F(r::kCreditLimitReduction), 460);
+  EXPECT_EQ(F(r::kTotalCredit), 960);
+  EXPECT_EQ(F(r::kLine11Credit), 500);
   EXPECT_EQ(S(summary::kDependentCareCredit), 500);
   EXPECT_EQ(SharedText(shared_text::kCareCreditLimitedByAmt), 'Y');
   EXPECT_FALSE(DiagnosticRaised(kDiagNeed6251For2441));
@@ -131,7 +135,7 @@ TEST_F(Form2441Test, TwoChildrenLimitedByTaxThroughTheWorksheet) {
   // A tentative minimum tax above the tax takes the whole credit: no marker.
   S(summary::k6251Line24) = 3200;
   Compute();
-  EXPECT_EQ(F(49), 0);
+  EXPECT_EQ(F(r::kLine11Credit), 0);
   EXPECT_EQ(SharedText(shared_text::kCareCreditLimitedByAmt), ' ');
 }
 
@@ -142,13 +146,13 @@ TEST_F(Form2441Test, WorksheetByTheExemptionWithoutBusinessSchedules) {
   S(summary::kLine40) = 4000;
   g_screenRecord.changed = true;
   Compute();
-  EXPECT_EQ(F(46), 480);
-  EXPECT_EQ(F(22), 33750);
-  EXPECT_EQ(F(23), 6250);
-  EXPECT_EQ(F(25), 1625);
-  EXPECT_EQ(F(26), 2375);
-  EXPECT_EQ(F(30), 0);
-  EXPECT_EQ(F(49), 480);
+  EXPECT_EQ(F(r::kLine10Credit), 480);
+  EXPECT_EQ(F(r::kWorksheetLine5Exemption), 33750);
+  EXPECT_EQ(F(r::kWorksheetLine6Excess), 6250);
+  EXPECT_EQ(F(r::kWorksheetLine8Share), 1625);
+  EXPECT_EQ(F(r::kWorksheetLine9Difference), 2375);
+  EXPECT_EQ(F(r::kCreditLimitReduction), 0);
+  EXPECT_EQ(F(r::kLine11Credit), 480);
   EXPECT_EQ(DiagnosticCount(), 0);
 
   // Total income 60,000 and tax 7,000: 7,000 - 6,825 = 175 is below 480.
@@ -156,70 +160,70 @@ TEST_F(Form2441Test, WorksheetByTheExemptionWithoutBusinessSchedules) {
   S(summary::kLine40) = 7000;
   S(summary::k6251Line24) = 6900;
   Compute();
-  EXPECT_EQ(F(26), 175);
-  EXPECT_EQ(F(28), 100);
-  EXPECT_EQ(F(30), 380);
-  EXPECT_EQ(F(49), 100);
+  EXPECT_EQ(F(r::kWorksheetLine9Difference), 175);
+  EXPECT_EQ(F(r::kWorksheetLine12Limit), 100);
+  EXPECT_EQ(F(r::kCreditLimitReduction), 380);
+  EXPECT_EQ(F(r::kLine11Credit), 100);
   EXPECT_TRUE(DiagnosticRaised(kDiagNeed6251For2441));
 }
 
 TEST_F(Form2441Test, DependentCareBenefitsExcludedUpTo5000) {
   SetStatus(2);
   Return(1, 6000, 50000, 30000, 20000);
-  F(60) = 6000;
+  F(r::kLine12Benefits) = 6000;
   Compute();
-  EXPECT_EQ(F(62), 6000);
-  EXPECT_EQ(F(64), 6000);
-  EXPECT_EQ(F(67), 6000);
-  EXPECT_EQ(F(68), 5000);
-  EXPECT_EQ(F(69), 1000);
+  EXPECT_EQ(F(r::kLine14Difference), 6000);
+  EXPECT_EQ(F(r::kLine16Smaller), 6000);
+  EXPECT_EQ(F(r::kLine19Smallest), 6000);
+  EXPECT_EQ(F(r::kLine20ExcludableLimit), 5000);
+  EXPECT_EQ(F(r::kLine21TaxableBenefits), 1000);
   EXPECT_EQ(S(summary::kTaxableCareBenefits), 1000);
-  EXPECT_EQ(F(72), 1000);
-  EXPECT_EQ(F(74), 2400);
-  EXPECT_EQ(F(77), 0);
-  EXPECT_EQ(F(79), 0);
-  EXPECT_EQ(F(40), 0);
-  EXPECT_EQ(F(44), 0);
-  EXPECT_EQ(F(49), 0);
+  EXPECT_EQ(F(r::kExpensesLessBenefits), 1000);
+  EXPECT_EQ(F(r::kLine22Limit), 2400);
+  EXPECT_EQ(F(r::kLine24Difference), 0);
+  EXPECT_EQ(F(r::kLine25Limit), 0);
+  EXPECT_EQ(F(r::kLine4Smaller), 0);
+  EXPECT_EQ(F(r::kLine7Smallest), 0);
+  EXPECT_EQ(F(r::kLine11Credit), 0);
 
-  F(10) = 3000;  // expenses 3,000: only they are excluded
+  F(r::kLine1Provider1Amount) = 3000;  // expenses 3,000: only they are excluded
   Compute();
-  EXPECT_EQ(F(68), 3000);
-  EXPECT_EQ(F(69), 3000);
-  EXPECT_EQ(F(79), 0);
+  EXPECT_EQ(F(r::kLine20ExcludableLimit), 3000);
+  EXPECT_EQ(F(r::kLine21TaxableBenefits), 3000);
+  EXPECT_EQ(F(r::kLine25Limit), 0);
 
   // Married filing separately (not unmarried): at most 2,500 excluded.
   SetStatus(3);
-  F(10) = 6000;
+  F(r::kLine1Provider1Amount) = 6000;
   Compute();
-  EXPECT_EQ(F(68), 2500);
-  EXPECT_EQ(F(69), 3500);
-  EXPECT_EQ(F(72), 3500);
-  EXPECT_EQ(F(79), 0);  // 2,400 - 2,500
+  EXPECT_EQ(F(r::kLine20ExcludableLimit), 2500);
+  EXPECT_EQ(F(r::kLine21TaxableBenefits), 3500);
+  EXPECT_EQ(F(r::kExpensesLessBenefits), 3500);
+  EXPECT_EQ(F(r::kLine25Limit), 0);  // 2,400 - 2,500
 
   // Two persons, benefits 1,000: the limit after them is 3,800.
   SetStatus(2);
-  F(1) = 2;
-  F(60) = 1000;
+  F(r::kLine3Persons) = 2;
+  F(r::kLine12Benefits) = 1000;
   Compute();
-  EXPECT_EQ(F(68), 1000);
-  EXPECT_EQ(F(79), 3800);
-  EXPECT_EQ(F(53), 3800);
-  EXPECT_EQ(F(40), 3800);
-  EXPECT_EQ(F(46), 760);
+  EXPECT_EQ(F(r::kLine20ExcludableLimit), 1000);
+  EXPECT_EQ(F(r::kLine25Limit), 3800);
+  EXPECT_EQ(F(r::kLine4LimitAfterBenefits), 3800);
+  EXPECT_EQ(F(r::kLine4Smaller), 3800);
+  EXPECT_EQ(F(r::kLine10Credit), 760);
 }
 
 TEST_F(Form2441Test, Prior1994ExpensesAtMost30Percent) {
   Return(1, 1000, 50000, 50000, 0);
   S(summary::kLine40) = 10000;
-  F(58) = 1000;
-  F(59) = 35;
+  F(r::kPriorYearExpenses) = 1000;
+  F(r::kPriorYearPercentage) = 35;
   Compute();
-  EXPECT_EQ(F(59), 30);
-  EXPECT_EQ(F(48), 300);
-  EXPECT_EQ(F(46), 200);
-  EXPECT_EQ(F(39), 500);
-  EXPECT_EQ(F(49), 500);
+  EXPECT_EQ(F(r::kPriorYearPercentage), 30);
+  EXPECT_EQ(F(r::kPriorYearCredit), 300);
+  EXPECT_EQ(F(r::kLine10Credit), 200);
+  EXPECT_EQ(F(r::kTotalCredit), 500);
+  EXPECT_EQ(F(r::kLine11Credit), 500);
 }
 
 TEST_F(Form2441Test, HandlerModes) {
