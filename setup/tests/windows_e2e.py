@@ -8,7 +8,8 @@ console program the terminal it was started in.
   2. a second installation keeps the user's changed TOPTN.DAT and brings
      the manual (always replaced) back;
   3. the installed program: sign-on, F10 and Alt-letters, a new return with
-     a W-2, the complete calculation and the tax, Exit with status 0; the
+     a W-2, the complete calculation and the tax, the form printed through
+     LPT1 mapped to a file, Exit with status 0; the
      return it wrote is sound for the Linux qf95, and after the Linux qf95
      has rewritten it, for the Windows one;
   4. the self-check: one changed byte gives the message and status 2.
@@ -39,10 +40,10 @@ class Terminal:
     def tmux(self, *args, timeout=10):
         return subprocess.run(["tmux", "-L", self.socket] + list(args), capture_output=True, timeout=timeout)
 
-    def start(self, directory, env, program):
+    def start(self, directory, env, program, extra=""):
         names = " ".join("%s='%s'" % (k, env[k]) for k in ("WINEPREFIX", "WINEDEBUG", "WINEDLLOVERRIDES"))
-        command = ("cd '%s' && env -u DISPLAY TERM=tmux-256color QFIL95_CLOCK='1996-04-10 09:30' %s "
-                   "wine %s; echo EXIT=$?; sleep 60" % (directory, names, program))
+        command = ("cd '%s' && env -u DISPLAY TERM=tmux-256color QFIL95_CLOCK='1996-04-10 09:30' %s %s "
+                   "wine %s; echo EXIT=$?; sleep 60" % (directory, names, extra, program))
         self.tmux("-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", "-s", "t", command)
 
     def keys(self, *keys):
@@ -202,7 +203,8 @@ def scenario(args, work, prefix, env, terminal):
 
     # ---- 3: the installed program in a terminal -------------------------------
     t = terminal
-    t.start(app, env, "QFIL95.EXE")
+    # LPT1 is mapped to a file, as a user without a printer would.
+    t.start(app, env, "QFIL95.EXE", "QFIL95_LPT1='C:\\QFIL95\\PORT.PRN'")
     if not t.step([], "1995 v2.1", "qfil95: sign-on screen shown", 60):
         return
     check("F10=MENU" in t.screen(), "qfil95: key legend on the sign-on screen")
@@ -230,6 +232,16 @@ def scenario(args, work, prefix, env, terminal):
         screen = t.screen()
         check("23,600" in screen, "qfil95: taxable income 23,600")
         check("3,580" in screen, "qfil95: tax 3,580 from the Tax Table")
+        # F4 prints the form to the printer: LPT1, here the file.
+        if t.step(["F4"], "Select: Printer", "qfil95: F4 asks where to print"):
+            t.step(["p"], "F10=MENU", "qfil95: printed to LPT1")
+            port = os.path.join(app, "PORT.PRN")
+            end = time.time() + 20
+            while not (os.path.exists(port) and b"3,580" in open(port, "rb").read()) and time.time() < end:
+                time.sleep(0.2)
+            printed = open(port, "rb").read() if os.path.exists(port) else b""
+            check(b"Taxable income" in printed and b"23,600" in printed and b"3,580" in printed,
+                  "qfil95: the form printed through LPT1 into the file it is mapped to")
     t.step(["M-f", "x"], "EXIT=0", "qfil95: Exit ends with status 0")
     t.stop()
 
