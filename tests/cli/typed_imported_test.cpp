@@ -175,6 +175,43 @@ TEST_P(TypedImportedTest, SameRecordsAfterACompleteCalculation) {
   EXPECT_EQ(Differences(once, ReadReturn("IMPORTED")), "") << r.name << ": a second calculation";
 }
 
+// Forms that read what others post (Form 4137 the W-2 totals, Form 8829 its
+// Schedule C, Form 8606 the IRA worksheet): imported, one calculation
+// brings the return up to date, and a second one changes nothing.
+TEST_F(CliTest, OneCalculationOfAnImportedReturnIsEnough) {
+  const std::string taxpayer =
+      R"({"form": "0010", "texts": [{"position": 30, "text": "JOHN"}, {"position": 51, "text": "DOE"},
+         {"position": 190, "text": "123-45-6789"}, {"position": 75, "text": "1 MAIN ST"},
+         {"position": 155, "text": "TOWN"}, {"position": 8, "text": "1"}]})";
+  const std::string returns[] = {
+      // Tips: a W-2 and 2,400 of tips, 400 of them reported.
+      R"({"form": "W010", "instance": "A", "texts": [{"position": 1, "text": "T"}],
+          "amounts": [{"field": 12, "value": 18000}]},
+         {"form": "4137", "instance": "T", "amounts": [{"field": 1, "value": 2400}, {"field": 2, "value": 400}]})",
+      // A home office of 200 of 2,000 square feet for a business of 25,000.
+      R"({"form": "CN", "instance": "A", "texts": [{"position": 1, "text": "T"}], "amounts": [{"field": 5, "value": 25000}]},
+         {"form": "8829", "instance": "A", "amounts": [{"field": 10, "value": 200}, {"field": 11, "value": 2000},
+          {"field": 30, "value": 100000}, {"field": 31, "value": 10000}]})",
+      // An IRA contribution of 2,000 by a worker covered by a plan at work
+      // with wages of 40,000 (not deductible), and Form 8606 with a basis
+      // of 1,500 from earlier years.
+      R"({"form": "W010", "instance": "A", "texts": [{"position": 1, "text": "T"}],
+          "amounts": [{"field": 12, "value": 40000}]},
+         {"form": "WI", "texts": [{"position": 0, "text": "Y"}], "amounts": [{"field": 11, "value": 2000}]},
+         {"form": "8606", "instance": "T", "amounts": [{"field": 12, "value": 1500}]})",
+  };
+  for (const std::string& records : returns) {
+    std::string json = R"({"version": 2, "records": [)" + taxpayer + ", " + records + "]}";
+    cli::Run imported = Qf95({"import", "-", "ONCE"}, json);
+    ASSERT_EQ(imported.status, 0) << imported.err << json;
+    ASSERT_EQ(Qf95({"calc", "ONCE"}).status, 0);
+    const StoredReturn once = ReadReturn("ONCE");
+    ASSERT_EQ(Qf95({"calc", "ONCE"}).status, 0);
+    EXPECT_EQ(Differences(once, ReadReturn("ONCE")), "") << json;
+    std::remove(Path("ONCE.T95").c_str());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Returns, TypedImportedTest, ::testing::ValuesIn(kReturns),
                          [](const auto& info) { return std::string(info.param.name); });
 
