@@ -9,10 +9,13 @@
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
 #include "forms/supporting_forms_screens.h"
+#include "records/2106A.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_2106a;
 
 // 1995 standard mileage rate, tenths of a percent of a dollar a mile: 30 cents.
 constexpr int32_t kMileageRate = 300;
@@ -21,61 +24,78 @@ constexpr int32_t kMealsRate = 500;
 // Business use and depreciation percentages are hundredths of a percent.
 constexpr int32_t kWholePercent = 10000;
 
-constexpr int kVehicleOffset = 10;  // vehicle b's fields are vehicle a's + 10
-constexpr int kActualText = 17;     // 'Y': vehicle a (17) or b (18) uses actual expenses
-constexpr int kArtistText = 3;
-constexpr int kImpairmentText = 4;
+// Vehicle b's amounts are vehicle a's + 10.
+constexpr int kVehicleOffset = r::kLine12TotalMilesB - r::kLine12TotalMilesA;
+// Line 8 before it is split into the excess reimbursement and line 8; on no
+// screen.
+constexpr int kLine8Difference = 21;
 
 int32_t& F(int n) { return RecordAmount(n); }
 int32_t& S(int n) { return Summary(n); }
 
 void ComputeVehicle(int v) {
   const int o = kVehicleOffset * v;
-  F(43 + o) = MulDivRound(kWholePercent, F(42 + o), F(41 + o));  // line 14
-  F(46 + o) = Add({F(41 + o), -int64_t{F(45 + o)}, -int64_t{F(42 + o)}});                 // line 17
-  if (RecordText(kActualText + v) == 'Y') {
+  F(r::kLine14BusinessUseA + o) = MulDivRound(kWholePercent, F(r::kLine13BusinessMilesA + o),
+                                              F(r::kLine12TotalMilesA + o));  // line 14
+  F(r::kLine17OtherPersonalMilesA + o) =
+      Add({F(r::kLine12TotalMilesA + o), -int64_t{F(r::kLine16CommutingMilesA + o)},
+           -int64_t{F(r::kLine13BusinessMilesA + o)}});  // line 17
+  if (RecordText(r::kActualExpensesA + v) == 'Y') {
     // Section D: depreciation, then Section C.
-    F(82 + o) = Sub(MulDivRound(F(43 + o), F(80 + o), kWholePercent), F(81 + o));
-    F(84 + o) = MulDivRound(F(82 + o), F(83 + o), kWholePercent);
-    F(85 + o) = Add({F(81 + o), F(84 + o)});
-    F(87 + o) = MulDivRound(F(43 + o), F(86 + o), kWholePercent);
-    F(89 + o) = NonNeg(MinAmt(F(85 + o), F(87 + o)));
-    F(68 + o) = Sub(F(62 + o), F(63 + o));
-    F(64 + o) = Add({F(61 + o), F(68 + o), F(69 + o)});
-    F(65 + o) = MulDivRound(F(43 + o), F(64 + o), kWholePercent);
-    F(66 + o) = F(89 + o);
-    F(67 + o) = Add({F(65 + o), F(66 + o)});
+    F(r::kLine32BasisLess179A + o) =
+        Sub(MulDivRound(F(r::kLine14BusinessUseA + o), F(r::kLine30BasisA + o), kWholePercent),
+            F(r::kLine31Section179A + o));
+    F(r::kLine34DepreciationA + o) =
+        MulDivRound(F(r::kLine32BasisLess179A + o), F(r::kLine33PercentageA + o), kWholePercent);
+    F(r::kLine35TotalA + o) = Add({F(r::kLine31Section179A + o), F(r::kLine34DepreciationA + o)});
+    F(r::kLine37LimitBusinessPartA + o) =
+        MulDivRound(F(r::kLine14BusinessUseA + o), F(r::kLine36LimitA + o), kWholePercent);
+    F(r::kLine38DeductionA + o) =
+        NonNeg(MinAmt(F(r::kLine35TotalA + o), F(r::kLine37LimitBusinessPartA + o)));
+    F(r::kLine24cNetRentalsA + o) = Sub(F(r::kLine24aRentalsA + o), F(r::kLine24bInclusionA + o));
+    F(r::kLine26TotalA + o) = Add({F(r::kLine23GasolineRepairsA + o), F(r::kLine24cNetRentalsA + o),
+                                   F(r::kLine25EmployerVehicleA + o)});
+    F(r::kLine27BusinessPartA + o) =
+        MulDivRound(F(r::kLine14BusinessUseA + o), F(r::kLine26TotalA + o), kWholePercent);
+    F(r::kLine28DepreciationA + o) = F(r::kLine38DeductionA + o);
+    F(r::kLine29ActualExpensesA + o) =
+        Add({F(r::kLine27BusinessPartA + o), F(r::kLine28DepreciationA + o)});
   } else {
-    AddTo(F(17), PercentOf(kMileageRate, F(42 + o)));
-    for (int n : {64, 65, 66, 67, 68, 82, 84, 85, 87, 89}) F(n + o) = 0;
+    AddTo(F(r::kLine22StandardMileage), PercentOf(kMileageRate, F(r::kLine13BusinessMilesA + o)));
+    for (int n : {r::kLine26TotalA, r::kLine27BusinessPartA, r::kLine28DepreciationA,
+                  r::kLine29ActualExpensesA, r::kLine24cNetRentalsA, r::kLine32BasisLess179A,
+                  r::kLine34DepreciationA, r::kLine35TotalA, r::kLine37LimitBusinessPartA,
+                  r::kLine38DeductionA})
+      F(n + o) = 0;
   }
 }
 
 void Compute2106() {
-  const int p = PersonIndex(RecordText(0));
-  F(17) = 0;
+  const int p = PersonIndex(RecordText(r::kPerson));
+  F(r::kLine22StandardMileage) = 0;
   ComputeVehicle(0);
   ComputeVehicle(1);
-  F(1) = Add({F(17), F(67), F(77)});
-  F(7) = SumFields(1, 4);
-  F(6) = F(5);
-  F(21) = Sub(F(7), F(13));
-  F(22) = NonNeg(-F(21));
-  F(23) = NonNeg(F(21));
-  F(25) = NonNeg(Sub(F(6), F(16)));
-  F(27) = PercentOf(kMealsRate, F(25));
-  F(29) = Add({F(23), F(27)});
+  F(r::kLine1VehicleExpense) = Add(
+      {F(r::kLine22StandardMileage), F(r::kLine29ActualExpensesA), F(r::kLine29ActualExpensesB)});
+  F(r::kLine6TotalOther) = SumFields(r::kLine1VehicleExpense, r::kLine4OtherExpenses);
+  F(r::kLine6TotalMeals) = F(r::kLine5Meals);
+  F(kLine8Difference) = Sub(F(r::kLine6TotalOther), F(r::kLine7ReimbursementsOther));
+  F(r::kExcessReimbursement) = NonNeg(Sub(0, F(kLine8Difference)));
+  F(r::kLine8Other) = NonNeg(F(kLine8Difference));
+  F(r::kLine8Meals) = NonNeg(Sub(F(r::kLine6TotalMeals), F(r::kLine7ReimbursementsMeals)));
+  F(r::kLine9MealsLimited) = PercentOf(kMealsRate, F(r::kLine8Meals));
+  F(r::kLine10Total) = Add({F(r::kLine8Other), F(r::kLine9MealsLimited)});
 
-  S(summary::k2106ExcessReimbursement + p) = F(22);
+  S(summary::k2106ExcessReimbursement + p) = F(r::kExcessReimbursement);
   S(summary::k2106PerformingArtist + p) = 0;
   S(summary::k2106Impairment + p) = 0;
   S(summary::k2106ScheduleA + p) = 0;
-  if (RecordText(kArtistText) == 'Y') {
-    S(summary::k2106PerformingArtist + p) = F(29);
-  } else if (RecordText(kImpairmentText) == 'Y') {
-    S(summary::k2106Impairment + p) = F(29);
+  if (RecordText(r::kPerformingArtist) == 'Y') {
+    S(summary::k2106PerformingArtist + p) = F(r::kLine10Total);
+  } else if (RecordText(r::kImpairmentRelated) == 'Y') {
+    S(summary::k2106Impairment + p) = F(r::kLine10Total);
   } else {
-    S(summary::k2106ScheduleA + p) = F(29);
+    S(summary::k2106ScheduleA + p) = F(r::kLine10Total);
   }
 }
 

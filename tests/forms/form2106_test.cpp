@@ -5,16 +5,19 @@
 
 #include "forms/supporting_forms_screens.h"
 #include "forms_fixture.h"
+#include "records/2106A.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
+namespace r = record_2106a;
+
 class Form2106Test : public FormsTest {
  protected:
   void SetUp() override {
     FormsTest::SetUp();
-    RecordText(0) = 'T';
+    RecordText(r::kPerson) = 'T';
   }
   static int32_t& F(int n) { return RecordAmount(n); }
   static int32_t S(int n) { return Summary(n); }
@@ -22,63 +25,63 @@ class Form2106Test : public FormsTest {
 };
 
 TEST_F(Form2106Test, StandardMileageAndActualExpensesOfTwoVehicles) {
-  F(41) = 20000;  // vehicle a: total and business miles
-  F(42) = 15000;
-  F(45) = 1000;   // commuting
-  F(51) = 12000;  // vehicle b: actual expenses
-  F(52) = 9000;
-  RecordText(18) = 'Y';
-  F(71) = 6000;
-  F(65) = 99;     // stale actual-expense results of vehicle a are cleared
+  F(r::kLine12TotalMilesA) = 20000;  // vehicle a: total and business miles
+  F(r::kLine13BusinessMilesA) = 15000;
+  F(r::kLine16CommutingMilesA) = 1000;   // commuting
+  F(r::kLine12TotalMilesB) = 12000;  // vehicle b: actual expenses
+  F(r::kLine13BusinessMilesB) = 9000;
+  RecordText(r::kActualExpensesB) = 'Y';
+  F(r::kLine23GasolineRepairsB) = 6000;
+  F(r::kLine27BusinessPartA) = 99;     // stale actual-expense results of vehicle a are cleared
   Compute();
-  EXPECT_EQ(F(43), 7500);
-  EXPECT_EQ(F(46), 4000);
-  EXPECT_EQ(F(17), 4500);  // 15,000 miles at 30 cents
-  EXPECT_EQ(F(65), 0);
-  EXPECT_EQ(F(53), 7500);
-  EXPECT_EQ(F(74), 6000);
-  EXPECT_EQ(F(75), 4500);  // line 27
-  EXPECT_EQ(F(77), 4500);
-  EXPECT_EQ(F(1), 9000);
+  EXPECT_EQ(F(r::kLine14BusinessUseA), 7500);
+  EXPECT_EQ(F(r::kLine17OtherPersonalMilesA), 4000);
+  EXPECT_EQ(F(r::kLine22StandardMileage), 4500);  // 15,000 miles at 30 cents
+  EXPECT_EQ(F(r::kLine27BusinessPartA), 0);
+  EXPECT_EQ(F(r::kLine14BusinessUseB), 7500);
+  EXPECT_EQ(F(r::kLine26TotalB), 6000);
+  EXPECT_EQ(F(r::kLine27BusinessPartB), 4500);  // line 27
+  EXPECT_EQ(F(r::kLine29ActualExpensesB), 4500);
+  EXPECT_EQ(F(r::kLine1VehicleExpense), 9000);
   EXPECT_EQ(S(summary::k2106ScheduleA), 9000);
 }
 
 TEST_F(Form2106Test, DepreciationLimitedByTheTable) {
-  F(41) = 20000;
-  F(42) = 15000;
-  RecordText(17) = 'Y';
-  F(61) = 2000;
-  F(62) = 1000;  // rentals less the inclusion amount
-  F(63) = 100;
-  F(80) = 20000;  // basis, 20% rate, 3,060 first-year limit
-  F(83) = 2000;
-  F(86) = 3060;
+  F(r::kLine12TotalMilesA) = 20000;
+  F(r::kLine13BusinessMilesA) = 15000;
+  RecordText(r::kActualExpensesA) = 'Y';
+  F(r::kLine23GasolineRepairsA) = 2000;
+  F(r::kLine24aRentalsA) = 1000;  // rentals less the inclusion amount
+  F(r::kLine24bInclusionA) = 100;
+  F(r::kLine30BasisA) = 20000;  // basis, 20% rate, 3,060 first-year limit
+  F(r::kLine33PercentageA) = 2000;
+  F(r::kLine36LimitA) = 3060;
   Compute();
-  EXPECT_EQ(F(82), 15000);
-  EXPECT_EQ(F(84), 3000);
-  EXPECT_EQ(F(85), 3000);
-  EXPECT_EQ(F(87), 2295);
-  EXPECT_EQ(F(89), 2295);
-  EXPECT_EQ(F(68), 900);
-  EXPECT_EQ(F(64), 2900);
-  EXPECT_EQ(F(65), 2175);
-  EXPECT_EQ(F(66), 2295);
-  EXPECT_EQ(F(67), 4470);
-  EXPECT_EQ(F(17), 0);
-  EXPECT_EQ(F(1), 4470);
+  EXPECT_EQ(F(r::kLine32BasisLess179A), 15000);
+  EXPECT_EQ(F(r::kLine34DepreciationA), 3000);
+  EXPECT_EQ(F(r::kLine35TotalA), 3000);
+  EXPECT_EQ(F(r::kLine37LimitBusinessPartA), 2295);
+  EXPECT_EQ(F(r::kLine38DeductionA), 2295);
+  EXPECT_EQ(F(r::kLine24cNetRentalsA), 900);
+  EXPECT_EQ(F(r::kLine26TotalA), 2900);
+  EXPECT_EQ(F(r::kLine27BusinessPartA), 2175);
+  EXPECT_EQ(F(r::kLine28DepreciationA), 2295);
+  EXPECT_EQ(F(r::kLine29ActualExpensesA), 4470);
+  EXPECT_EQ(F(r::kLine22StandardMileage), 0);
+  EXPECT_EQ(F(r::kLine1VehicleExpense), 4470);
 }
 
 TEST_F(Form2106Test, MealsLimitAndReimbursements) {
-  F(3) = 2000;
-  F(5) = 1001;
-  F(13) = 3000;
+  F(r::kLine3Travel) = 2000;
+  F(r::kLine5Meals) = 1001;
+  F(r::kLine7ReimbursementsOther) = 3000;
   Compute();
-  EXPECT_EQ(F(7), 2000);
-  EXPECT_EQ(F(21), -1000);
-  EXPECT_EQ(F(22), 1000);
-  EXPECT_EQ(F(23), 0);
-  EXPECT_EQ(F(27), 501);  // 50% of 1,001 rounds up
-  EXPECT_EQ(F(29), 501);
+  EXPECT_EQ(F(r::kLine6TotalOther), 2000);
+  EXPECT_EQ(F(21), -1000);  // line 8 before the split, on no screen
+  EXPECT_EQ(F(r::kExcessReimbursement), 1000);
+  EXPECT_EQ(F(r::kLine8Other), 0);
+  EXPECT_EQ(F(r::kLine9MealsLimited), 501);  // 50% of 1,001 rounds up
+  EXPECT_EQ(F(r::kLine10Total), 501);
   EXPECT_EQ(S(summary::k2106ExcessReimbursement), 1000);
   EXPECT_EQ(S(summary::k2106ScheduleA), 501);
 }
@@ -95,10 +98,10 @@ TEST_F(Form2106Test, DestinationOfTheTotalPerPerson) {
   };
   for (const Case& c : cases) {
     for (int n = 86; n <= 109; ++n) Summary(n) = 77;
-    RecordText(0) = c.person;
-    RecordText(3) = c.artist;
-    RecordText(4) = c.impaired;
-    F(4) = 800;
+    RecordText(r::kPerson) = c.person;
+    RecordText(r::kPerformingArtist) = c.artist;
+    RecordText(r::kImpairmentRelated) = c.impaired;
+    F(r::kLine4OtherExpenses) = 800;
     Compute();
     int p = c.person == 'S' ? 1 : 0;
     for (int n : {summary::k2106PerformingArtist, summary::k2106Impairment,

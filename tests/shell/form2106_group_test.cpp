@@ -7,9 +7,12 @@
 #include <string>
 
 #include "forms/form1040.h"
+#include "records/2106A.h"
 #include "schedules_fixture.h"
 
 namespace {
+
+namespace r = record_2106a;
 
 class SupportingFormsTest : public ReturnFixture {
  protected:
@@ -40,10 +43,10 @@ TEST_F(SupportingFormsTest, EmployeeExpensesOfBothSpousesReachScheduleA) {
   Summary(summary::kAgi) = 40000;
   TaxpayerExpenses();
   ASSERT_TRUE(RunPerson("2106", 'S', "Nurse<Enter>300<Enter><Enter>200<Enter><PgDn>"));
-  EXPECT_EQ(Stored("2106AT", 17), 4500);
-  EXPECT_EQ(Stored("2106AT", 43), 7500);
-  EXPECT_EQ(Stored("2106AT", 29), 7501);  // 2,000 + 500 + 4,500 + 50% of 1,001
-  EXPECT_EQ(Stored("2106AS", 29), 500);
+  EXPECT_EQ(Stored("2106AT", r::kLine22StandardMileage), 4500);
+  EXPECT_EQ(Stored("2106AT", r::kLine14BusinessUseA), 7500);
+  EXPECT_EQ(Stored("2106AT", r::kLine10Total), 7501);  // 2,000 + 500 + 4,500 + 50% of 1,001
+  EXPECT_EQ(Stored("2106AS", r::kLine10Total), 500);
   EXPECT_EQ(Summary(summary::k2106ScheduleA), 7501);
   EXPECT_EQ(Summary(summary::k2106ScheduleA + 1), 500);
 
