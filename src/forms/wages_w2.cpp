@@ -14,6 +14,7 @@
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
 #include "forms/work_record.h"
+#include "records/W010.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
@@ -21,44 +22,44 @@
 
 namespace {
 
-constexpr int kCents = kKindDecimalFirst + 1;  // two decimals
+namespace r = record_w010;
+
+// An amount in cents: two decimals, ten digits.
+constexpr FieldDecl Cents(const char* name, int index, Entry entry) {
+  return {.name = name, .kind = kKindDecimalFirst + 1, .index = index, .length = 10,
+          .enterable = entry == Entry::kTyped};
+}
 
 constexpr FieldDecl kW2Fields[] = {
-    {.name = "W-2 letter", .kind = kKindText, .index = 1, .length = 1, .upper = true},
-    {.name = "employee T or S", .kind = kKindTaxpayerSpouse, .index = 2, .length = 1,
-     .enterable = true},
-    {.name = "employee's SSN", .kind = kKindText, .index = 30, .length = 11},
-    {.name = "employer ID number", .kind = kKindText, .index = 52, .length = 15,
-     .enterable = true, .upper = true},
-    {.name = "state employer ID", .kind = kKindText, .index = 201, .length = 11,
-     .enterable = true, .upper = true},
-    {.name = "employer's name", .kind = kKindText, .index = 71, .length = 35, .enterable = true},
-    {.name = "employer's address", .kind = kKindText, .index = 106, .length = 35,
-     .enterable = true},
-    {.name = "box 1 wages", .kind = kCents, .index = 12, .length = 10, .enterable = true},
-    {.name = "church employee income", .kind = kCents, .index = 13, .length = 10,
-     .enterable = true},
-    {.name = "box 2 federal tax withheld", .kind = kCents, .index = 11, .length = 10,
-     .enterable = true},
-    {.name = "box 3 social security wages", .kind = kCents, .index = 5, .length = 10,
-     .enterable = true},
-    {.name = "box 4 social security tax", .kind = kCents, .index = 1, .length = 10,
-     .enterable = true},
-    {.name = "maximum per employer", .kind = kCents, .index = 2, .length = 10},
-    {.name = "box 4 limited", .kind = kCents, .index = 14, .length = 10},
-    {.name = "box 5 Medicare wages", .kind = kCents, .index = 16, .length = 10, .enterable = true},
-    {.name = "box 6 Medicare tax", .kind = kCents, .index = 17, .length = 10, .enterable = true},
-    {.name = "box 7 social security tips", .kind = kCents, .index = 6, .length = 10,
-     .enterable = true},
-    {.name = "box 9 advance EIC", .kind = kCents, .index = 10, .length = 10, .enterable = true},
-    {.name = "box 18 state tax", .kind = kCents, .index = 18, .length = 10, .enterable = true},
-    {.name = "box 21 local tax", .kind = kCents, .index = 19, .length = 10, .enterable = true},
+    TextAt("W-2 letter", r::kW2Letter, r::kW2LetterLength, Entry::kComputed, Letters::kUpper),
+    {.name = "employee T or S", .kind = kKindTaxpayerSpouse, .index = r::kEmployee + 1,
+     .length = r::kEmployeeLength, .enterable = true},
+    TextAt("employee's SSN", r::kEmployeeSsn, r::kEmployeeSsnLength, Entry::kComputed),
+    TextAt("employer ID number", r::kBoxBEmployerId, r::kBoxBEmployerIdLength, Entry::kTyped,
+           Letters::kUpper),
+    TextAt("state employer ID", r::kBox17StateEmployerId, r::kBox17StateEmployerIdLength,
+           Entry::kTyped, Letters::kUpper),
+    TextAt("employer's name", r::kBoxCEmployerName, r::kBoxCEmployerNameLength),
+    TextAt("employer's address", r::kBoxCEmployerAddress, r::kBoxCEmployerAddressLength),
+    Cents("box 1 wages", r::kBox1Wages, Entry::kTyped),
+    Cents("church employee income", r::kChurchEmployeeIncome, Entry::kTyped),
+    Cents("box 2 federal tax withheld", r::kBox2FederalWithheld, Entry::kTyped),
+    Cents("box 3 social security wages", r::kBox3SocialSecurityWages, Entry::kTyped),
+    Cents("box 4 social security tax", r::kBox4SocialSecurityTax, Entry::kTyped),
+    Cents("maximum per employer", r::kSocialSecurityMaximum, Entry::kComputed),
+    Cents("box 4 limited", r::kBox4Limited, Entry::kComputed),
+    Cents("box 5 Medicare wages", r::kBox5MedicareWages, Entry::kTyped),
+    Cents("box 6 Medicare tax", r::kBox6MedicareTax, Entry::kTyped),
+    Cents("box 7 social security tips", r::kBox7SocialSecurityTips, Entry::kTyped),
+    Cents("box 9 advance EIC", r::kBox9AdvanceEic, Entry::kTyped),
+    Cents("box 18 state tax", r::kBox18StateTax, Entry::kTyped),
+    Cents("box 21 local tax", r::kBox21LocalTax, Entry::kTyped),
 };
 
-// Amount fields 10 to 19 of a W-2 and the taxpayer's summary field each one
-// is posted to; the spouse's is the next field.
-constexpr int kFirstPosted = 10;
-constexpr int kPostedCount = 10;
+// Amount fields 10 to 19 of a W-2 (box 9 to box 21) and the taxpayer's
+// summary field each one is posted to; the spouse's is the next field.
+constexpr int kFirstPosted = r::kBox9AdvanceEic;
+constexpr int kPostedCount = r::kBox21LocalTax - r::kBox9AdvanceEic + 1;
 constexpr int kPostingSlot[kPostedCount] = {
     summary::kAdvanceEic,  summary::kW2FederalWithheld, summary::kW2Wages,
     summary::kSeW2Amount,  summary::kSocSecTaxWithheld, summary::kSocSecWages,
@@ -66,25 +67,14 @@ constexpr int kPostingSlot[kPostedCount] = {
     summary::kFurtherStateWithheld,
 };
 
-// Record fields.
-constexpr int kSocSecTax = 1;
-constexpr int kSocSecMaximum = 2;
-constexpr int kSocSecWagesField = 5;
-constexpr int kSocSecTips = 6;
-constexpr int kSocSecTaxLimited = 14;
+// Social security wages and tips (box 3 + box 7); on no screen.
 constexpr int kSocSecWagesAndTips = 15;
-constexpr int kOwnerText = 1;
-constexpr int kSsnText = 29;
-constexpr int kSsnLength = 11;
 // The taxpayer's and the spouse's social security numbers in the taxpayer
 // record.
 constexpr int kTaxpayerSsn = 190;
 constexpr int kSpouseSsn = 201;
 
 constexpr char kW2Key[] = "W010  ";
-// The employer's name names the instance in the list of W-2s.
-constexpr int kEmployerNameIndex = 71;
-constexpr int kEmployerNameLength = 35;
 
 // Per person and posted field, the sum in cents; 64 bits, so that 26 W-2s
 // at the largest amount a field holds cannot overflow.
@@ -112,16 +102,19 @@ void AccumulateOtherW2s() {
     if (*l == g_recordKey[5]) continue;
     key[5] = *l;
     if (!ReadWorkRecord(key)) continue;
-    int o = OwnerOf(WorkText(kOwnerText));
-    for (int k = 0; k < kPostedCount; ++k) g_accumulator.cents[o][k] += WorkAmount(kFirstPosted + k);
+    int o = OwnerOf(WorkText(r::kEmployee));
+    for (int k = 0; k < kPostedCount; ++k)
+      g_accumulator.cents[o][k] += WorkAmount(kFirstPosted + k);
   }
 }
 
 // The W-2's own computed fields.
 void ComputeW2() {
-  RecordAmount(kSocSecMaximum) = kMaxSocialSecurityTaxCents;
-  RecordAmount(kSocSecTaxLimited) = MinAmt(RecordAmount(kSocSecTax), RecordAmount(kSocSecMaximum));
-  RecordAmount(kSocSecWagesAndTips) = Add({RecordAmount(kSocSecWagesField), RecordAmount(kSocSecTips)});
+  RecordAmount(r::kSocialSecurityMaximum) = kMaxSocialSecurityTaxCents;
+  RecordAmount(r::kBox4Limited) =
+      MinAmt(RecordAmount(r::kBox4SocialSecurityTax), RecordAmount(r::kSocialSecurityMaximum));
+  RecordAmount(kSocSecWagesAndTips) =
+      Add({RecordAmount(r::kBox3SocialSecurityWages), RecordAmount(r::kBox7SocialSecurityTips)});
 }
 
 // Posts the accumulator, plus the current W-2 for its owner when
@@ -140,27 +133,28 @@ void PostTotals(bool withCurrent, int owner) {
 }
 
 void ComputeAndPost() {
-  int owner = PersonIndex(RecordText(kOwnerText));
+  int owner = PersonIndex(RecordText(r::kEmployee));
   int from = owner ? kSpouseSsn : kTaxpayerSsn;
-  for (int i = 0; i < kSsnLength; ++i) RecordText(kSsnText + i) = SharedText(from + i);
+  for (int i = 0; i < r::kEmployeeSsnLength; ++i)
+    RecordText(r::kEmployeeSsn + i) = SharedText(from + i);
   ComputeW2();
   PostTotals(true, owner);
 }
 
 void AddLoadedW2() {
-  int owner = PersonIndex(RecordText(kOwnerText));
+  int owner = PersonIndex(RecordText(r::kEmployee));
   if (g_spouseOnNonJoint) g_accumulator.spouseOnNonJoint = true;
   ComputeW2();
   for (int k = 0; k < kPostedCount; ++k)
     g_accumulator.cents[owner][k] += RecordAmount(kFirstPosted + k);
-  if (RecordAmount(kSocSecTax) > RecordAmount(kSocSecMaximum))
+  if (RecordAmount(r::kBox4SocialSecurityTax) > RecordAmount(r::kSocialSecurityMaximum))
     RaiseDiagnostic(kDiagExcessFicaOneEmployer);
 }
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_W2.size()> g_fields_W2 =
-    JoinFieldDecls(kScreenMarks_W2, kW2Fields);
+    JoinFieldDecls(kScreenMarks_W2, kW2Fields, r::kFields);
 
 bool W2SpouseOnNonJoint() { return g_accumulator.spouseOnNonJoint; }
 
@@ -168,8 +162,9 @@ int W2Handler(int mode) {
   int result = StandardInstanceHandling(mode, kLettersAToZ);
   switch (mode) {
     case kModeOpen:
-      g_instanceNameIndex = kEmployerNameIndex;
-      g_instanceNameLength = kEmployerNameLength;
+      // The employer's name names the instance in the list of W-2s.
+      g_instanceNameIndex = r::kBoxCEmployerName + 1;
+      g_instanceNameLength = r::kBoxCEmployerNameLength;
       g_eraseText = "ERASE THIS W-2";
       break;
     case kModeRecordRead:

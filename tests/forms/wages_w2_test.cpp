@@ -9,13 +9,14 @@
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
 #include "forms_fixture.h"
+#include "records/W010.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
 
-constexpr int kWages = 12, kFederal = 11, kSsWages = 5, kSsTax = 1, kSsTips = 6;
+namespace r = record_w010;
 
 TEST(CentsToDollarsTest, RoundsHalfAwayFromZero) {
   struct Case {
@@ -45,10 +46,10 @@ class W2Test : public FileFormsTest {
   static void Enter(char letter, char owner, int32_t wages, int32_t federal = 0,
                     int32_t ssTax = 0) {
     Open(letter);
-    g_screenRecord.text[1] = owner;
-    g_screenRecord.values[kWages] = wages;
-    g_screenRecord.values[kFederal] = federal;
-    g_screenRecord.values[kSsTax] = ssTax;
+    g_screenRecord.text[r::kEmployee] = owner;
+    g_screenRecord.values[r::kBox1Wages] = wages;
+    g_screenRecord.values[r::kBox2FederalWithheld] = federal;
+    g_screenRecord.values[r::kBox4SocialSecurityTax] = ssTax;
     Leave();
   }
   static int32_t S(int n) { return Summary(n); }
@@ -69,12 +70,12 @@ TEST_F(W2Test, EditingOneOfTwoKeepsTheRoundedSum) {
   Enter('B', 'T', 20070);
   EXPECT_EQ(S(summary::kW2Wages), 301);
   Open('A');
-  g_screenRecord.values[kWages] = 10040;
+  g_screenRecord.values[r::kBox1Wages] = 10040;
   W2Handler(kModeCompute);
   EXPECT_EQ(S(summary::kW2Wages), 301);
   // The other W-2 is summed exactly, so a change of 40 cents that carries
   // the total over half a dollar shows at once.
-  g_screenRecord.values[kWages] = 10100;
+  g_screenRecord.values[r::kBox1Wages] = 10100;
   W2Handler(kModeCompute);
   EXPECT_EQ(S(summary::kW2Wages), 302);  // 302.70
   EXPECT_EQ(S(summary::kWages), 302);
@@ -89,7 +90,7 @@ TEST_F(W2Test, OwnerMovesAmountsAndLine7AddsOtherWages) {
   EXPECT_EQ(S(summary::kW2Wages), 75001);
   EXPECT_EQ(S(summary::kW2FederalWithheld), 7000);
   Open('B');
-  g_screenRecord.text[1] = 'S';
+  g_screenRecord.text[r::kEmployee] = 'S';
   W2Handler(kModeCompute);
   EXPECT_EQ(S(summary::kW2Wages), 50000);
   EXPECT_EQ(S(summary::kW2Wages + 1), 25001);
@@ -113,17 +114,17 @@ TEST_F(W2Test, ComputedFieldsAndOwnersSocialSecurityNumber) {
   std::memcpy(&SharedText(190), "111-22-3333", 11);
   std::memcpy(&SharedText(201), "444-55-6666", 11);
   Open('A');
-  g_screenRecord.values[kSsTax] = 380000;
-  g_screenRecord.values[kSsWages] = 6120000;
-  g_screenRecord.values[kSsTips] = 1234;
+  g_screenRecord.values[r::kBox4SocialSecurityTax] = 380000;
+  g_screenRecord.values[r::kBox3SocialSecurityWages] = 6120000;
+  g_screenRecord.values[r::kBox7SocialSecurityTips] = 1234;
   W2Handler(kModeCompute);
-  EXPECT_EQ(g_screenRecord.values[2], 379440);
-  EXPECT_EQ(g_screenRecord.values[14], 379440);
-  EXPECT_EQ(g_screenRecord.values[15], 6121234);
+  EXPECT_EQ(g_screenRecord.values[r::kSocialSecurityMaximum], 379440);
+  EXPECT_EQ(g_screenRecord.values[r::kBox4Limited], 379440);
+  EXPECT_EQ(g_screenRecord.values[15], 6121234);  // wages and tips, on no screen
   EXPECT_EQ(std::string(g_screenRecord.text + 29, 11), "111-22-3333");
   EXPECT_EQ(S(summary::kSocSecTaxWithheld), 3794);
   EXPECT_EQ(S(summary::kSocSecWages), 61212);
-  g_screenRecord.text[1] = 's';
+  g_screenRecord.text[r::kEmployee] = 's';
   W2Handler(kModeCompute);
   EXPECT_EQ(std::string(g_screenRecord.text + 29, 11), "444-55-6666");
   EXPECT_EQ(S(summary::kSocSecTaxWithheld + 1), 3794);

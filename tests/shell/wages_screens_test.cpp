@@ -13,6 +13,7 @@
 
 #include "forms/return_summary.h"
 #include "platform/headless.h"
+#include "records/W010.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "shell/shell_state.h"
@@ -94,9 +95,9 @@ TEST_F(WageScreensTest, TypedW2IsShownStoredAndPostedInDollars) {
   std::memcpy(&SharedText(190), "123-45-6789", 11);
   ASSERT_TRUE(Run(kW2, TypeW2("a", "t", "30000.50", "2,500.49", "30000.50", "1860.03")));
   EXPECT_EQ(g_screenIndex, kW2T);
-  EXPECT_EQ(Stored("W010 A", 12), 3000050);
-  EXPECT_EQ(Stored("W010 A", 11), 250049);
-  EXPECT_EQ(Stored("W010 A", 14), 186003);
+  EXPECT_EQ(Stored("W010 A", record_w010::kBox1Wages), 3000050);
+  EXPECT_EQ(Stored("W010 A", record_w010::kBox2FederalWithheld), 250049);
+  EXPECT_EQ(Stored("W010 A", record_w010::kBox4Limited), 186003);
   EXPECT_EQ(std::string(g_workRecord.text + 70, 4), "ACME");
   EXPECT_EQ(Summary(summary::kW2Wages), 30001);
   EXPECT_EQ(Summary(summary::kWages), 30001);
