@@ -51,15 +51,10 @@ bool OpenScreen(int index, char instance) {
   g_instanceLetter = instance;
   SetFieldTable(e.fields, e.definition->fieldCount);
   SetFieldHandler(e.handler);
-  g_eraseText = "ERASE THIS SCREEN";
-  g_noModifyField = 0;
+  ResetScreenVariables();
   g_skippedFields = 0;
   g_fieldCounter = 1;
-  g_hintList = nullptr;
-  g_instanceNameIndex = 0;
-  g_instanceNameLength = 0;
   UseDescriptor(&g_screenRecord);
-  g_readOnlyFlag = false;
   g_mode0Result = Handler(e, kModeOpen);
   g_recordKey[5] = instance;
   int found = GetRec(g_currentRecord, g_recordKey);
