@@ -10,44 +10,50 @@
 #include "forms/return_summary.h"
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
+#include "records/W012.h"
 #include "screens/field_decl.h"
 #include "screens/screen_table.h"
 
 namespace {
 
+namespace r = record_w012;
+
 // A row at offset `off` uses field 30 + off for the taxpayer, 60 + off for
 // the spouse and off for the total.
-constexpr int kTaxpayerBase = 30;
-constexpr int kSpouseBase = 60;
+constexpr int kTaxpayerBase = r::kTaxpayerAdvanceEic - r::kTotalAdvanceEic;
+constexpr int kSpouseBase = r::kSpouseAdvanceEic - r::kTotalAdvanceEic;
 
-constexpr int kAdvanceEic = 10;
-constexpr int kFederalWithheld = 11;
-constexpr int kLine7Wages = 12;
-constexpr int kChurchIncome = 13;
-constexpr int kSocSecTax = 14;
-constexpr int kSocSecWages = 15;
-constexpr int kMedicareWages = 16;
-constexpr int kMedicareTax = 17;
-constexpr int kStateWithheld = 18;
-constexpr int kLocalWithheld = 19;
-constexpr int kW2Wages = 20;
-constexpr int k2106Excess = 21;
-constexpr int kUnreportedTips = 22;
-constexpr int k4137Tax = 27;
-constexpr int kRailroadTax = 28;  // entered
-constexpr int kTotalTax = 29;
-constexpr int kMaximum = 30;
-constexpr int kExcess = 31;
-constexpr int kExcessToLine59 = 39;
+// The rows by their offsets: the total's field, or for the rows of the
+// excess worksheet (W2X) without a total, the taxpayer's less the base.
+constexpr int kAdvanceEic = r::kTotalAdvanceEic;
+constexpr int kFederalWithheld = r::kTotalFederalWithheld;
+constexpr int kLine7Wages = r::kTotalWages;
+constexpr int kChurchIncome = r::kTotalChurchIncome;
+constexpr int kSocSecTax = r::kTotalSocialSecurityTax;
+constexpr int kSocSecWages = r::kTotalSocialSecurityWages;
+constexpr int kMedicareWages = r::kTotalMedicareWages;
+constexpr int kMedicareTax = r::kTotalMedicareTax;
+constexpr int kStateWithheld = r::kTotalStateWithheld;
+constexpr int kLocalWithheld = r::kTotalLocalWithheld;
+constexpr int kW2Wages = r::kTotalW2Wages;
+constexpr int k2106Excess = r::kTotalForm2106Excess;
+constexpr int kUnreportedTips = r::kTotalUnreportedTips;
+constexpr int k4137Tax = r::kTaxpayerForm4137Tax - kTaxpayerBase;
+constexpr int kRailroadTax = r::kTaxpayerRailroadTax - kTaxpayerBase;  // entered
+constexpr int kTotalTax = r::kTaxpayerSocialSecurityTotal - kTaxpayerBase;
+constexpr int kMaximum = r::kTaxpayerMaximum - kTaxpayerBase;
+constexpr int kExcess = r::kTaxpayerExcess - kTaxpayerBase;
+constexpr int kExcessToLine59 = r::kTotalExcessToLine59;
+static_assert(r::kSpouseExcess == kSpouseBase + kExcess &&
+              r::kSpouseExcessToLine59 == kSpouseBase + kExcessToLine59);
 
-constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = enterable};
-}
 // The taxpayer, spouse and total cells of one row.
 #define QFIL_ROW3(name, off) \
-  Amount(name, kTaxpayerBase + (off)), Amount(name, kSpouseBase + (off)), Amount(name, (off))
-#define QFIL_ROW2(name, off, enterable) \
-  Amount(name, kTaxpayerBase + (off), enterable), Amount(name, kSpouseBase + (off), enterable)
+  Computed(name, kTaxpayerBase + (off)), Computed(name, kSpouseBase + (off)), Computed(name, (off))
+#define QFIL_ROW2(name, off) \
+  Computed(name, kTaxpayerBase + (off)), Computed(name, kSpouseBase + (off))
+#define QFIL_ENTERED_ROW2(name, off) \
+  Entered(name, kTaxpayerBase + (off)), Entered(name, kSpouseBase + (off))
 
 constexpr FieldDecl kW2TFields[] = {
     QFIL_ROW3("W-2 wages", kW2Wages),
@@ -66,26 +72,27 @@ constexpr FieldDecl kW2TFields[] = {
 };
 
 constexpr FieldDecl kW2XFields[] = {
-    QFIL_ROW2("social security tax withheld", kSocSecTax, false),
-    QFIL_ROW2("Form 4137 social security tax", k4137Tax, false),
-    QFIL_ROW2("tier 1 railroad retirement tax", kRailroadTax, true),
-    QFIL_ROW2("total withheld", kTotalTax, false),
-    QFIL_ROW2("maximum", kMaximum, false),
-    QFIL_ROW2("excess", kExcess, false),
+    QFIL_ROW2("social security tax withheld", kSocSecTax),
+    QFIL_ROW2("Form 4137 social security tax", k4137Tax),
+    QFIL_ENTERED_ROW2("tier 1 railroad retirement tax", kRailroadTax),
+    QFIL_ROW2("total withheld", kTotalTax),
+    QFIL_ROW2("maximum", kMaximum),
+    QFIL_ROW2("excess", kExcess),
     QFIL_ROW3("excess to line 59", kExcessToLine59),
 };
 #undef QFIL_ROW3
 #undef QFIL_ROW2
+#undef QFIL_ENTERED_ROW2
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_W2T.size()> g_fields_W2T =
-    JoinFieldDecls(kScreenMarks_W2T, kW2TFields);
+    JoinFieldDecls(kScreenMarks_W2T, kW2TFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_W2X.size()> g_fields_W2X =
-    JoinFieldDecls(kScreenMarks_W2X, kW2XFields);
+    JoinFieldDecls(kScreenMarks_W2X, kW2XFields, r::kFields);
 
 int W2TotalsHandler(int mode) {
-  if (mode != kModeCompute) return 1;
+  if (mode != kModeCompute) return kModeUnused;
   for (int p = 0; p < 2; ++p) {
     int b = p ? kSpouseBase : kTaxpayerBase;
     auto F = [b](int off) -> int32_t& { return RecordAmount(b + off); };
@@ -108,8 +115,9 @@ int W2TotalsHandler(int mode) {
     F(kExcess) = NonNeg(Sub(F(kTotalTax), F(kMaximum)));
     F(kExcessToLine59) = F(kExcess);
   }
-  for (int j = 0; j < 30; ++j)
-    RecordAmount(10 + j) = Add({RecordAmount(kTaxpayerBase + 10 + j), RecordAmount(kSpouseBase + 10 + j)});
+  // Every row's total, the rows of the excess worksheet included.
+  for (int off = r::kTotalAdvanceEic; off <= r::kTotalExcessToLine59; ++off)
+    RecordAmount(off) = Add({RecordAmount(kTaxpayerBase + off), RecordAmount(kSpouseBase + off)});
   Summary(summary::kExcessSocSec) = RecordAmount(kExcessToLine59);
   return 1;
 }

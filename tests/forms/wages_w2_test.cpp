@@ -10,6 +10,7 @@
 #include "forms/wages_helpers.h"
 #include "forms_fixture.h"
 #include "records/W010.h"
+#include "records/W012.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "storage/record.h"
@@ -17,6 +18,7 @@
 namespace {
 
 namespace r = record_w010;
+namespace w012 = record_w012;
 
 TEST(CentsToDollarsTest, RoundsHalfAwayFromZero) {
   struct Case {
@@ -174,31 +176,31 @@ TEST_F(W2TotalsTest, TwoEmployersWithholdingTooMuchSocialSecurityTax) {
   Enter('C', 'S', 7000000, 0, 379440);
   Totals();
   int32_t* f = g_screenRecord.values;
-  EXPECT_EQ(f[44], 4340);
-  EXPECT_EQ(f[59], 4340);
-  EXPECT_EQ(f[60], 3794);
-  EXPECT_EQ(f[61], 546);
-  EXPECT_EQ(f[69], 546);
-  EXPECT_EQ(f[91], 0);
-  EXPECT_EQ(f[39], 546);
+  EXPECT_EQ(f[w012::kTaxpayerSocialSecurityTax], 4340);
+  EXPECT_EQ(f[w012::kTaxpayerSocialSecurityTotal], 4340);
+  EXPECT_EQ(f[w012::kTaxpayerMaximum], 3794);
+  EXPECT_EQ(f[w012::kTaxpayerExcess], 546);
+  EXPECT_EQ(f[w012::kTaxpayerExcessToLine59], 546);
+  EXPECT_EQ(f[w012::kSpouseExcess], 0);
+  EXPECT_EQ(f[w012::kTotalExcessToLine59], 546);
   EXPECT_EQ(Summary(summary::kExcessSocSec), 546);
-  EXPECT_EQ(f[50], 70000);
-  EXPECT_EQ(f[80], 70000);
-  EXPECT_EQ(f[20], 140000);
-  EXPECT_EQ(f[12], 140000);
+  EXPECT_EQ(f[w012::kTaxpayerW2Wages], 70000);
+  EXPECT_EQ(f[w012::kSpouseW2Wages], 70000);
+  EXPECT_EQ(f[w012::kTotalW2Wages], 140000);
+  EXPECT_EQ(f[w012::kTotalWages], 140000);
   // Tier 1 railroad retirement tax typed for the spouse counts toward the
   // spouse's maximum.
-  f[88] = 100;
+  f[w012::kSpouseRailroadTax] = 100;
   W2TotalsHandler(kModeCompute);
-  EXPECT_EQ(f[91], 100);
+  EXPECT_EQ(f[w012::kSpouseExcess], 100);
   EXPECT_EQ(Summary(summary::kExcessSocSec), 646);
 }
 
 TEST_F(W2TotalsTest, OneEmployerOverTheMaximumGivesNoExcess) {
   Enter('A', 'T', 7000000, 0, 400000);
   Totals();
-  EXPECT_EQ(g_screenRecord.values[44], 3794);
-  EXPECT_EQ(g_screenRecord.values[39], 0);
+  EXPECT_EQ(g_screenRecord.values[w012::kTaxpayerSocialSecurityTax], 3794);
+  EXPECT_EQ(g_screenRecord.values[w012::kTotalExcessToLine59], 0);
   EXPECT_EQ(Summary(summary::kExcessSocSec), 0);
 }
 
