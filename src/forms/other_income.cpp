@@ -9,49 +9,54 @@
 #include "forms/return_summary.h"
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
+#include "records/W020.h"
 #include "screens/field_decl.h"
 #include "screens/screen_table.h"
 
 namespace {
 
+namespace r = record_w020;
+
 constexpr int kCents = kKindDecimalFirst + 1;
+// Line i (from 0) at amount r::kIncome1Amount + i and text
+// r::kIncome1Description + 30 i.
 constexpr int kLines = 8;
-constexpr int kDescriptionText = 30;  // line i at 30 + 30 i
-constexpr int kDescriptionLength = 30;
-constexpr int kTotal = 15;
+constexpr int kDescriptionLength = r::kIncome1DescriptionLength;
+constexpr int kDescriptionStride = r::kIncome2Description - r::kIncome1Description;
+constexpr int DescriptionAt(int i) { return r::kIncome1Description + kDescriptionStride * i; }
 
 constexpr FieldDecl Description(int i) {
-  return {.name = "kind of income", .kind = kKindText, .index = kDescriptionText + 30 * i + 1,
-          .length = kDescriptionLength, .enterable = true};
+  return TextAt("kind of income", DescriptionAt(i), kDescriptionLength);
 }
 constexpr FieldDecl Amount(int i) {
-  return {.name = "amount", .kind = kCents, .index = i, .length = 10, .enterable = true};
+  return {.name = "amount", .kind = kCents, .index = r::kIncome1Amount + i, .length = 10,
+          .enterable = true};
 }
 
 constexpr FieldDecl kOIFields[] = {
     Description(0), Amount(0), Description(1), Amount(1), Description(2), Amount(2),
     Description(3), Amount(3), Description(4), Amount(4), Description(5), Amount(5),
     Description(6), Amount(6), Description(7), Amount(7),
-    {.name = "total", .kind = kKindAmount, .index = kTotal, .length = 9},
+    Computed("total", r::kTotalToLine21),
 };
 
 bool LineBlank(int i) {
   for (int c = 0; c < kDescriptionLength; ++c)
-    if (RecordText(kDescriptionText + 30 * i + c) != ' ') return false;
-  return RecordAmount(i) == 0;
+    if (RecordText(DescriptionAt(i) + c) != ' ') return false;
+  return RecordAmount(r::kIncome1Amount + i) == 0;
 }
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_OI.size()> g_fields_OI =
-    JoinFieldDecls(kScreenMarks_OI, kOIFields);
+    JoinFieldDecls(kScreenMarks_OI, kOIFields, r::kFields);
 
 int OtherIncomeHandler(int mode) {
-  if (mode != kModeCompute) return 1;
+  if (mode != kModeCompute) return kModeUnused;
   char first[kDescriptionLength + 1] = {};
   int length = 0;
   for (int c = 0; c < kDescriptionLength; ++c) {
-    first[c] = RecordText(kDescriptionText + c);
+    first[c] = RecordText(DescriptionAt(0) + c);
     if (first[c] != ' ') length = c + 1;
   }
   first[length] = 0;
@@ -60,7 +65,8 @@ int OtherIncomeHandler(int mode) {
   SetSharedTextRun(shared_text::kOtherIncomeDescription,
                    shared_text::kOtherIncomeDescriptionLength,
                    attached ? "SCHEDULE ATTACHED" : first);
-  RecordAmount(kTotal) = CentsToDollars(SumFields(0, kLines - 1));
-  Summary(summary::kOtherIncome) = RecordAmount(kTotal);
+  RecordAmount(r::kTotalToLine21) =
+      CentsToDollars(SumFields(r::kIncome1Amount, r::kIncome1Amount + kLines - 1));
+  Summary(summary::kOtherIncome) = RecordAmount(r::kTotalToLine21);
   return attached ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include "forms/return_summary.h"
 #include "forms/wage_screens.h"
 #include "forms_fixture.h"
+#include "records/W020.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "storage/record.h"
@@ -16,8 +17,10 @@ namespace {
 class OtherIncomeTest : public FormsTest {
  protected:
   static void Line(int i, const char* text, int32_t cents) {
-    std::memcpy(g_screenRecord.text + 30 + 30 * i, text, std::strlen(text));
-    g_screenRecord.values[i] = cents;
+    const int stride = record_w020::kIncome2Description - record_w020::kIncome1Description;
+    std::memcpy(g_screenRecord.text + record_w020::kIncome1Description + stride * i, text,
+                std::strlen(text));
+    g_screenRecord.values[record_w020::kIncome1Amount + i] = cents;
   }
   static std::string Line21() { return std::string(&SharedText(481), 21); }
 };
@@ -26,7 +29,7 @@ TEST_F(OtherIncomeTest, OneShortLineIsShownOnForm1040) {
   Line(0, "JURY DUTY PAY 1995 AB", 12050);  // 21 characters
   EXPECT_EQ(OtherIncomeHandler(kModeCompute), 0);
   EXPECT_EQ(Line21(), "JURY DUTY PAY 1995 AB");
-  EXPECT_EQ(g_screenRecord.values[15], 121);
+  EXPECT_EQ(g_screenRecord.values[record_w020::kTotalToLine21], 121);
   EXPECT_EQ(Summary(summary::kOtherIncome), 121);
 }
 
