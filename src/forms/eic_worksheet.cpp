@@ -10,119 +10,102 @@
 #include "forms/return_summary.h"
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
+#include "records/W030.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
-// Record fields (F) and text positions (counted from 0).
-constexpr int kChildCount = 0;
-constexpr int kWages = 11;
-constexpr int kNotEarned = 12;          // entered
-constexpr int kWagesEarned = 13;
-constexpr int kNontaxableEarned = 14;   // entered
-constexpr int kEarnedIncome = 16;
-constexpr int kCreditOnEarned = 17;
-constexpr int kAgi = 18;
-constexpr int kCreditOnAgi = 19;
-constexpr int kCreditBeforeAmt = 20;
-constexpr int kCredit = 21;
-constexpr int kAmt = 25;
-constexpr int kSeLine3 = 31;
-constexpr int kSeOptional = 32;
-constexpr int kSeSum = 33;
-constexpr int kHalfSeTax = 34;
-constexpr int kSeNet = 35;
-constexpr int kFarmProfit = 36;
-constexpr int kBusinessProfit = 37;
-constexpr int kWithoutSeSum = 38;
-constexpr int kStatutoryReceipts = 39;
-constexpr int kNetSeEarnings = 40;
-constexpr int kFarmPartnership = 41;     // entered
-constexpr int kNonfarmPartnership = 42;  // entered
-constexpr int kChildEarned = 50;
-constexpr int kChildAgi = 51;
-constexpr int kNoChildEarned = 52;
-constexpr int kNoChildAgi = 53;
+namespace r = record_w030;
 
-constexpr int kHasChildText = 0;
-constexpr int kChildEarnedOkText = 1;
-constexpr int kChildAgiOkText = 2;
-constexpr int kNoChildAnswersText = 3;  // 3 to 7 must read "YNYYY"
-constexpr int kNoChildEarnedOkText = 6;
-constexpr int kNoChildAgiOkText = 7;
-constexpr int kAllowedText = 8;
-constexpr int kAgiUnderStartText = 23;
-constexpr int kNontaxableTypeText = 100;
-constexpr int kChildNameText[2] = {200, 300};
-constexpr int kChildNameLength = 40;  // first and last name
+// The number of qualifying children named; on no screen.
+constexpr int kChildCount = 0;
+// A child is named by the first and the last name, one after the other.
+constexpr int kChildNameText[2] = {r::kChild1FirstName, r::kChild2FirstName};
+constexpr int kChildNameLength = r::kChild1FirstNameLength + r::kChild1LastNameLength;
+static_assert(r::kChild1LastName == r::kChild1FirstName + r::kChild1FirstNameLength);
 
 constexpr int kPercentHalf = 500;  // one-half, in tenths of a percent
 
-constexpr FieldDecl YesNo(const char* name, int pos, bool enterable) {
-  return {.name = name, .kind = kKindYesNo, .index = pos + 1, .length = 1,
-          .enterable = enterable};
+constexpr FieldDecl YesNo(const char* name, int pos, Entry entry) {
+  return {.name = name,
+          .kind = kKindYesNo,
+          .index = pos + 1,
+          .length = 1,
+          .enterable = entry == Entry::kTyped};
 }
-constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) {
-  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = enterable};
+// A count of months, three digits.
+constexpr FieldDecl Months(const char* name, int index) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 3, .enterable = true};
 }
 
 constexpr FieldDecl kEICFields[] = {
-    TextAt("child 1 first name", 200, 20), TextAt("child 2 first name", 300, 20),
-    TextAt("child 1 last name", 220, 20), TextAt("child 2 last name", 320, 20),
-    TextAt("child 1 year of birth", 13, 2), TextAt("child 2 year of birth", 15, 2),
-    YesNo("child 1 student", 17, true), YesNo("child 2 student", 18, true),
-    YesNo("child 1 disabled", 19, true), YesNo("child 2 disabled", 20, true),
-    TextAt("child 1 SSN", 240, 11), TextAt("child 2 SSN", 340, 11),
-    TextAt("child 1 relationship", 260, 10), TextAt("child 2 relationship", 360, 10),
-    {.name = "child 1 months", .kind = kKindAmount, .index = 1, .length = 3, .enterable = true},
-    {.name = "child 2 months", .kind = kKindAmount, .index = 2, .length = 3, .enterable = true},
+    TextAt("child 1 first name", r::kChild1FirstName, r::kChild1FirstNameLength),
+    TextAt("child 2 first name", r::kChild2FirstName, r::kChild2FirstNameLength),
+    TextAt("child 1 last name", r::kChild1LastName, r::kChild1LastNameLength),
+    TextAt("child 2 last name", r::kChild2LastName, r::kChild2LastNameLength),
+    TextAt("child 1 year of birth", r::kChild1BirthYear, r::kChild1BirthYearLength),
+    TextAt("child 2 year of birth", r::kChild2BirthYear, r::kChild2BirthYearLength),
+    YesNo("child 1 student", r::kChild1Student, Entry::kTyped),
+    YesNo("child 2 student", r::kChild2Student, Entry::kTyped),
+    YesNo("child 1 disabled", r::kChild1Disabled, Entry::kTyped),
+    YesNo("child 2 disabled", r::kChild2Disabled, Entry::kTyped),
+    TextAt("child 1 SSN", r::kChild1Ssn, r::kChild1SsnLength),
+    TextAt("child 2 SSN", r::kChild2Ssn, r::kChild2SsnLength),
+    TextAt("child 1 relationship", r::kChild1Relationship, r::kChild1RelationshipLength),
+    TextAt("child 2 relationship", r::kChild2Relationship, r::kChild2RelationshipLength),
+    Months("child 1 months", r::kChild1Months),
+    Months("child 2 months", r::kChild2Months),
 };
 
 constexpr FieldDecl kEIC2Fields[] = {
-    YesNo("qualifying child", kHasChildText, false),
-    Amount("earned income", kChildEarned), YesNo("earned under limit", kChildEarnedOkText, false),
-    Amount("AGI", kChildAgi), YesNo("AGI under limit", kChildAgiOkText, false),
-    YesNo("age 25 to 64", 3, true),
-    YesNo("claimed as dependent", 4, true),
-    YesNo("main home in U.S.", 5, true),
-    Amount("earned income", kNoChildEarned),
-    YesNo("earned under $9,230", kNoChildEarnedOkText, false),
-    Amount("AGI", kNoChildAgi), YesNo("AGI under $9,230", kNoChildAgiOkText, false),
-    YesNo("credit allowed", kAllowedText, false),
+    YesNo("qualifying child", r::kHasChild, Entry::kComputed),
+    Computed("earned income", r::kChildEarnedIncome),
+    YesNo("earned under limit", r::kChildEarnedOk, Entry::kComputed),
+    Computed("AGI", r::kChildAgi),
+    YesNo("AGI under limit", r::kChildAgiOk, Entry::kComputed),
+    YesNo("age 25 to 64", r::kNoChildAgeOk, Entry::kTyped),
+    YesNo("claimed as dependent", r::kNoChildDependent, Entry::kTyped),
+    YesNo("main home in U.S.", r::kNoChildHomeInUs, Entry::kTyped),
+    Computed("earned income", r::kNoChildEarnedIncome),
+    YesNo("earned under $9,230", r::kNoChildEarnedOk, Entry::kComputed),
+    Computed("AGI", r::kNoChildAgi),
+    YesNo("AGI under $9,230", r::kNoChildAgiOk, Entry::kComputed),
+    YesNo("credit allowed", r::kAllowed, Entry::kComputed),
 };
 
 constexpr FieldDecl kEIC3Fields[] = {
-    Amount("wages", kWages),
-    Amount("not earned income", kNotEarned, true),
-    Amount("earned wages", kWagesEarned),
-    TextAt("kind of nontaxable earned income", kNontaxableTypeText, 25),
-    Amount("nontaxable earned income", kNontaxableEarned, true),
-    Amount("net self-employment earnings", kNetSeEarnings),
-    Amount("earned income", kEarnedIncome),
-    Amount("credit on earned income", kCreditOnEarned),
-    Amount("AGI", kAgi),
-    YesNo("AGI under the start", kAgiUnderStartText, false),
-    Amount("credit on AGI", kCreditOnAgi),
-    Amount("credit before AMT", kCreditBeforeAmt),
-    Amount("alternative minimum tax", kAmt),
-    Amount("earned income credit", kCredit),
+    Computed("wages", r::kLine1Wages),
+    Entered("not earned income", r::kLine2NotEarned),
+    Computed("earned wages", r::kLine3WagesEarned),
+    TextAt("kind of nontaxable earned income", r::kLine4NontaxableKind,
+           r::kLine4NontaxableKindLength),
+    Entered("nontaxable earned income", r::kLine4NontaxableEarned),
+    Computed("net self-employment earnings", r::kLine5NetSeEarnings),
+    Computed("earned income", r::kLine6EarnedIncome),
+    Computed("credit on earned income", r::kLine7CreditOnEarned),
+    Computed("AGI", r::kLine8Agi),
+    YesNo("AGI under the start", r::kAgiUnderStart, Entry::kComputed),
+    Computed("credit on AGI", r::kLine10CreditOnAgi),
+    Computed("credit before AMT", r::kCreditBeforeAmt),
+    Computed("alternative minimum tax", r::kLine12Amt),
+    Computed("earned income credit", r::kCredit),
 };
 
 constexpr FieldDecl kEIC4Fields[] = {
-    Amount("Schedule SE line 3", kSeLine3),
-    Amount("optional method amount", kSeOptional),
-    Amount("lines 1a and 1b", kSeSum),
-    Amount("one-half of SE tax", kHalfSeTax),
-    Amount("line 1c less 1d", kSeNet),
-    Amount("Schedule F profit", kFarmProfit),
-    Amount("farm partnership", kFarmPartnership, true),
-    Amount("Schedule C profit", kBusinessProfit),
-    Amount("nonfarm partnership", kNonfarmPartnership, true),
-    Amount("lines 2a to 2d", kWithoutSeSum),
-    Amount("statutory employee receipts", kStatutoryReceipts),
-    Amount("net earnings from self-employment", kNetSeEarnings),
+    Computed("Schedule SE line 3", r::kSeLine1aScheduleSe),
+    Computed("optional method amount", r::kSeLine1bOptional),
+    Computed("lines 1a and 1b", r::kSeLine1cSum),
+    Computed("one-half of SE tax", r::kSeLine1dHalfSeTax),
+    Computed("line 1c less 1d", r::kSeLine1eNet),
+    Computed("Schedule F profit", r::kSeLine2aFarmProfit),
+    Entered("farm partnership", r::kSeLine2bFarmPartnership),
+    Computed("Schedule C profit", r::kSeLine2cBusinessProfit),
+    Entered("nonfarm partnership", r::kSeLine2dNonfarmPartnership),
+    Computed("lines 2a to 2d", r::kSeLine2eTotal),
+    Computed("statutory employee receipts", r::kSeLine3StatutoryReceipts),
+    Computed("net earnings from self-employment", r::kLine5NetSeEarnings),
 };
 
 bool TextBlank(int pos, int length) {
@@ -137,52 +120,56 @@ void SetTextRun(int pos, int length, char c) {
 
 // Net earnings from self-employment (screen EIC4).
 void ComputeSelfEmployment() {
-  ZeroFields(kSeLine3, kNetSeEarnings);
+  ZeroFields(r::kSeLine1aScheduleSe, r::kLine5NetSeEarnings);
   for (int p = 0; p < 2; ++p) {
     if (Summary(summary::kSeTax + p) > 0) {
-      AddTo(RecordAmount(kSeLine3),
+      AddTo(RecordAmount(r::kSeLine1aScheduleSe),
             Sub(Summary(summary::kSeLine3Plus4b + p), Summary(summary::kSeOptionalAmount + p)));
-      AddTo(RecordAmount(kSeOptional), Summary(summary::kSeOptionalAmount + p));
+      AddTo(RecordAmount(r::kSeLine1bOptional), Summary(summary::kSeOptionalAmount + p));
     } else {
-      AddTo(RecordAmount(kFarmProfit), Summary(summary::kSchFNet + p));
-      AddTo(RecordAmount(kBusinessProfit), Summary(summary::kSchCNet + p));
+      AddTo(RecordAmount(r::kSeLine2aFarmProfit), Summary(summary::kSchFNet + p));
+      AddTo(RecordAmount(r::kSeLine2cBusinessProfit), Summary(summary::kSchCNet + p));
     }
   }
-  RecordAmount(kSeSum) = Add({RecordAmount(kSeLine3), RecordAmount(kSeOptional)});
-  RecordAmount(kHalfSeTax) =
+  RecordAmount(r::kSeLine1cSum) =
+      Add({RecordAmount(r::kSeLine1aScheduleSe), RecordAmount(r::kSeLine1bOptional)});
+  RecordAmount(r::kSeLine1dHalfSeTax) =
       PercentOf(kPercentHalf, Add({Summary(summary::kSeTax), Summary(summary::kSeTax + 1)}));
-  RecordAmount(kSeNet) = Sub(RecordAmount(kSeSum), RecordAmount(kHalfSeTax));
-  RecordAmount(kWithoutSeSum) = Add({RecordAmount(kFarmProfit), RecordAmount(kBusinessProfit),
-                                     RecordAmount(kFarmPartnership), RecordAmount(kNonfarmPartnership)});
-  RecordAmount(kStatutoryReceipts) =
+  RecordAmount(r::kSeLine1eNet) =
+      Sub(RecordAmount(r::kSeLine1cSum), RecordAmount(r::kSeLine1dHalfSeTax));
+  RecordAmount(r::kSeLine2eTotal) = Add(
+      {RecordAmount(r::kSeLine2aFarmProfit), RecordAmount(r::kSeLine2cBusinessProfit),
+       RecordAmount(r::kSeLine2bFarmPartnership), RecordAmount(r::kSeLine2dNonfarmPartnership)});
+  RecordAmount(r::kSeLine3StatutoryReceipts) =
       Add({Summary(summary::kStatutoryReceipts), Summary(summary::kStatutoryReceipts + 1)});
-  RecordAmount(kNetSeEarnings) =
-      RecordAmount(kWithoutSeSum) + RecordAmount(kSeNet) + RecordAmount(kStatutoryReceipts);
+  RecordAmount(r::kLine5NetSeEarnings) =
+      Add({RecordAmount(r::kSeLine2eTotal), RecordAmount(r::kSeLine1eNet),
+           RecordAmount(r::kSeLine3StatutoryReceipts)});
 }
 
 // The eligibility questions (screen EIC2); true when the credit is allowed.
 bool Eligible(int children) {
-  SetTextRun(kChildEarnedOkText, 2, ' ');
-  SetTextRun(kNoChildEarnedOkText, 2, ' ');
-  ZeroFields(kChildEarned, kNoChildAgi);
+  SetTextRun(r::kChildEarnedOk, 2, ' ');  // and the AGI answer after it
+  SetTextRun(r::kNoChildEarnedOk, 2, ' ');
+  ZeroFields(r::kChildEarnedIncome, r::kNoChildAgi);
   if (children > 0) {
-    RecordText(kHasChildText) = 'Y';
-    RecordAmount(kChildEarned) = RecordAmount(kEarnedIncome);
-    RecordAmount(kChildAgi) = Summary(summary::kAgi);
+    RecordText(r::kHasChild) = 'Y';
+    RecordAmount(r::kChildEarnedIncome) = RecordAmount(r::kLine6EarnedIncome);
+    RecordAmount(r::kChildAgi) = Summary(summary::kAgi);
     int32_t limit = EicIncomeLimit(children);
-    RecordText(kChildEarnedOkText) = YesNoChar(RecordAmount(kChildEarned) < limit);
-    RecordText(kChildAgiOkText) = YesNoChar(RecordAmount(kChildAgi) < limit);
-    return RecordText(kChildEarnedOkText) == 'Y' && RecordText(kChildAgiOkText) == 'Y';
+    RecordText(r::kChildEarnedOk) = YesNoChar(RecordAmount(r::kChildEarnedIncome) < limit);
+    RecordText(r::kChildAgiOk) = YesNoChar(RecordAmount(r::kChildAgi) < limit);
+    return RecordText(r::kChildEarnedOk) == 'Y' && RecordText(r::kChildAgiOk) == 'Y';
   }
-  RecordText(kHasChildText) = 'N';
-  RecordAmount(kNoChildEarned) = RecordAmount(kEarnedIncome);
-  RecordAmount(kNoChildAgi) = Summary(summary::kAgi);
+  RecordText(r::kHasChild) = 'N';
+  RecordAmount(r::kNoChildEarnedIncome) = RecordAmount(r::kLine6EarnedIncome);
+  RecordAmount(r::kNoChildAgi) = Summary(summary::kAgi);
   int32_t limit = EicIncomeLimit(0);
-  RecordText(kNoChildEarnedOkText) = YesNoChar(RecordAmount(kNoChildEarned) < limit);
-  RecordText(kNoChildAgiOkText) = YesNoChar(RecordAmount(kNoChildAgi) < limit);
+  RecordText(r::kNoChildEarnedOk) = YesNoChar(RecordAmount(r::kNoChildEarnedIncome) < limit);
+  RecordText(r::kNoChildAgiOk) = YesNoChar(RecordAmount(r::kNoChildAgi) < limit);
   const char kNeeded[] = "YNYYY";
   for (int i = 0; i < 5; ++i)
-    if (RecordText(kNoChildAnswersText + i) != kNeeded[i]) return false;
+    if (RecordText(r::kNoChildAgeOk + i) != kNeeded[i]) return false;
   return true;
 }
 
@@ -193,39 +180,44 @@ void ComputeEic() {
   RecordAmount(kChildCount) = children;
 
   ComputeSelfEmployment();
-  RecordAmount(kWages) = Summary(summary::kLine7Wages);
-  RecordAmount(kWagesEarned) = Sub(RecordAmount(kWages), RecordAmount(kNotEarned));
-  RecordAmount(kEarnedIncome) =
-      RecordAmount(kNetSeEarnings) + RecordAmount(kWagesEarned) + RecordAmount(kNontaxableEarned);
+  RecordAmount(r::kLine1Wages) = Summary(summary::kLine7Wages);
+  RecordAmount(r::kLine3WagesEarned) =
+      Sub(RecordAmount(r::kLine1Wages), RecordAmount(r::kLine2NotEarned));
+  RecordAmount(r::kLine6EarnedIncome) =
+      Add({RecordAmount(r::kLine5NetSeEarnings), RecordAmount(r::kLine3WagesEarned),
+           RecordAmount(r::kLine4NontaxableEarned)});
 
   bool eligible = Eligible(children);
-  RecordText(kAllowedText) = YesNoChar(eligible);
+  RecordText(r::kAllowed) = YesNoChar(eligible);
   if (!eligible) {
-    ZeroFields(kCreditOnEarned, kCredit);
-    RecordText(kAgiUnderStartText) = ' ';
+    ZeroFields(r::kLine7CreditOnEarned, r::kCredit);
+    RecordText(r::kAgiUnderStart) = ' ';
     Summary(summary::kEarnedIncomeCredit) = 0;
     Summary(summary::kNontaxableEarnedIncome) = 0;
     SetSharedTextRun(shared_text::kNontaxableEarnedType,
                      shared_text::kNontaxableEarnedTypeLength, "");
     return;
   }
-  RecordAmount(kCreditOnEarned) = EarnedIncomeCredit(RecordAmount(kEarnedIncome), children);
-  RecordAmount(kAgi) = Summary(summary::kAgi);
-  RecordText(kAgiUnderStartText) = YesNoChar(RecordAmount(kAgi) < EicAgiStart(children));
-  if (RecordText(kAgiUnderStartText) == 'Y') {
-    RecordAmount(kCreditOnAgi) = 0;
-    RecordAmount(kCreditBeforeAmt) = RecordAmount(kCreditOnEarned);
+  RecordAmount(r::kLine7CreditOnEarned) =
+      EarnedIncomeCredit(RecordAmount(r::kLine6EarnedIncome), children);
+  RecordAmount(r::kLine8Agi) = Summary(summary::kAgi);
+  RecordText(r::kAgiUnderStart) = YesNoChar(RecordAmount(r::kLine8Agi) < EicAgiStart(children));
+  if (RecordText(r::kAgiUnderStart) == 'Y') {
+    RecordAmount(r::kLine10CreditOnAgi) = 0;
+    RecordAmount(r::kCreditBeforeAmt) = RecordAmount(r::kLine7CreditOnEarned);
   } else {
-    RecordAmount(kCreditOnAgi) = EarnedIncomeCredit(RecordAmount(kAgi), children);
-    RecordAmount(kCreditBeforeAmt) = MinAmt(RecordAmount(kCreditOnAgi), RecordAmount(kCreditOnEarned));
+    RecordAmount(r::kLine10CreditOnAgi) = EarnedIncomeCredit(RecordAmount(r::kLine8Agi), children);
+    RecordAmount(r::kCreditBeforeAmt) =
+        MinAmt(RecordAmount(r::kLine10CreditOnAgi), RecordAmount(r::kLine7CreditOnEarned));
   }
-  RecordAmount(kAmt) = Summary(summary::kAlternativeMinimumTax);
-  RecordAmount(kCredit) = NonNeg(Sub(RecordAmount(kCreditBeforeAmt), RecordAmount(kAmt)));
-  Summary(summary::kEarnedIncomeCredit) = RecordAmount(kCredit);
-  Summary(summary::kNontaxableEarnedIncome) = RecordAmount(kNontaxableEarned);
+  RecordAmount(r::kLine12Amt) = Summary(summary::kAlternativeMinimumTax);
+  RecordAmount(r::kCredit) =
+      NonNeg(Sub(RecordAmount(r::kCreditBeforeAmt), RecordAmount(r::kLine12Amt)));
+  Summary(summary::kEarnedIncomeCredit) = RecordAmount(r::kCredit);
+  Summary(summary::kNontaxableEarnedIncome) = RecordAmount(r::kLine4NontaxableEarned);
   char type[shared_text::kNontaxableEarnedTypeLength + 1] = {};
   for (int i = 0; i < shared_text::kNontaxableEarnedTypeLength; ++i)
-    type[i] = RecordText(kNontaxableTypeText + i);
+    type[i] = RecordText(r::kLine4NontaxableKind + i);
   SetSharedTextRun(shared_text::kNontaxableEarnedType, shared_text::kNontaxableEarnedTypeLength,
                    type);
 }
@@ -233,13 +225,13 @@ void ComputeEic() {
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_EIC.size()> g_fields_EIC =
-    JoinFieldDecls(kScreenMarks_EIC, kEICFields);
+    JoinFieldDecls(kScreenMarks_EIC, kEICFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_EIC2.size()> g_fields_EIC2 =
-    JoinFieldDecls(kScreenMarks_EIC2, kEIC2Fields);
+    JoinFieldDecls(kScreenMarks_EIC2, kEIC2Fields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_EIC3.size()> g_fields_EIC3 =
-    JoinFieldDecls(kScreenMarks_EIC3, kEIC3Fields);
+    JoinFieldDecls(kScreenMarks_EIC3, kEIC3Fields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_EIC4.size()> g_fields_EIC4 =
-    JoinFieldDecls(kScreenMarks_EIC4, kEIC4Fields);
+    JoinFieldDecls(kScreenMarks_EIC4, kEIC4Fields, r::kFields);
 
 int EicHandler(int mode) {
   if (mode == kModeOpen) g_eraseText = "ERASE ALL OF EIC WORKSHEET";

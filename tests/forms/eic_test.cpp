@@ -8,10 +8,13 @@
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
 #include "forms_fixture.h"
+#include "records/W030.h"
 #include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
+
+namespace r = record_w030;
 
 TEST(EarnedIncomeCreditTest, TableCorners) {
   struct Case {
@@ -57,10 +60,11 @@ class EicWorksheetTest : public FormsTest {
   void SetUp() override {
     FormsTest::SetUp();
     SetStatus(4);
-    std::memcpy(g_screenRecord.text + 3, "YNY", 3);  // the childless answers
+    std::memcpy(g_screenRecord.text + r::kNoChildAgeOk, "YNY", 3);  // the childless answers
   }
   static void Child(int i, const char* name) {
-    std::memcpy(g_screenRecord.text + (i ? 300 : 200), name, std::strlen(name));
+    std::memcpy(g_screenRecord.text + (i ? r::kChild2FirstName : r::kChild1FirstName), name,
+                std::strlen(name));
   }
   static void Income(int32_t wages, int32_t agi) {
     Summary(summary::kLine7Wages) = wages;
@@ -74,15 +78,15 @@ TEST_F(EicWorksheetTest, HeadOfHouseholdWithOneChild) {
   Child(0, "ANN");
   Income(15000, 15000);
   EicHandler(kModeCompute);
-  EXPECT_EQ(F(0), 1);
-  EXPECT_EQ(T(0), 'Y');
-  EXPECT_EQ(std::string(g_screenRecord.text + 1, 2), "YY");
-  EXPECT_EQ(T(8), 'Y');
-  EXPECT_EQ(F(16), 15000);
-  EXPECT_EQ(F(17), 1498);
-  EXPECT_EQ(T(23), 'N');
-  EXPECT_EQ(F(19), 1498);
-  EXPECT_EQ(F(21), 1498);
+  EXPECT_EQ(F(0), 1);  // the children named
+  EXPECT_EQ(T(r::kHasChild), 'Y');
+  EXPECT_EQ(std::string(g_screenRecord.text + r::kChildEarnedOk, 2), "YY");
+  EXPECT_EQ(T(r::kAllowed), 'Y');
+  EXPECT_EQ(F(r::kLine6EarnedIncome), 15000);
+  EXPECT_EQ(F(r::kLine7CreditOnEarned), 1498);
+  EXPECT_EQ(T(r::kAgiUnderStart), 'N');
+  EXPECT_EQ(F(r::kLine10CreditOnAgi), 1498);
+  EXPECT_EQ(F(r::kCredit), 1498);
   EXPECT_EQ(Summary(summary::kEarnedIncomeCredit), 1498);
 }
 
@@ -91,35 +95,35 @@ TEST_F(EicWorksheetTest, TwoChildrenWithAgiBelowTheStartUseEarnedIncomeOnly) {
   Child(1, "BOB");
   Income(9000, 9000);
   EicHandler(kModeCompute);
-  EXPECT_EQ(F(0), 2);
-  EXPECT_EQ(T(23), 'Y');
-  EXPECT_EQ(F(19), 0);
-  EXPECT_EQ(F(21), 3110);
+  EXPECT_EQ(F(0), 2);  // the children named
+  EXPECT_EQ(T(r::kAgiUnderStart), 'Y');
+  EXPECT_EQ(F(r::kLine10CreditOnAgi), 0);
+  EXPECT_EQ(F(r::kCredit), 3110);
   // A larger AGI (interest, say) limits the credit to the one on AGI.
   Income(9000, 20000);
   EicHandler(kModeCompute);
-  EXPECT_EQ(T(23), 'N');
-  EXPECT_EQ(F(19), 1344);
-  EXPECT_EQ(F(21), 1344);
+  EXPECT_EQ(T(r::kAgiUnderStart), 'N');
+  EXPECT_EQ(F(r::kLine10CreditOnAgi), 1344);
+  EXPECT_EQ(F(r::kCredit), 1344);
   // The alternative minimum tax comes off.
   Summary(summary::kAlternativeMinimumTax) = 2000;
   EicHandler(kModeCompute);
-  EXPECT_EQ(F(21), 0);
+  EXPECT_EQ(F(r::kCredit), 0);
   EXPECT_EQ(Summary(summary::kEarnedIncomeCredit), 0);
 }
 
 TEST_F(EicWorksheetTest, ChildlessWorkerUnderTheLimits) {
   SetStatus(1);
   Income(6000, 6000);
-  std::memcpy(g_screenRecord.text + 100, "MILITARY HOUSING", 16);
-  g_screenRecord.values[14] = 500;  // nontaxable earned income
+  std::memcpy(g_screenRecord.text + r::kLine4NontaxableKind, "MILITARY HOUSING", 16);
+  g_screenRecord.values[r::kLine4NontaxableEarned] = 500;  // nontaxable earned income
   EicHandler(kModeCompute);
-  EXPECT_EQ(T(0), 'N');
-  EXPECT_EQ(F(16), 6500);
-  EXPECT_EQ(std::string(g_screenRecord.text + 6, 3), "YYY");
-  EXPECT_EQ(F(17), 207);  // (9,230 - 6,525) x 7.65%
-  EXPECT_EQ(F(19), 245);  // AGI 6,000
-  EXPECT_EQ(F(21), 207);
+  EXPECT_EQ(T(r::kHasChild), 'N');
+  EXPECT_EQ(F(r::kLine6EarnedIncome), 6500);
+  EXPECT_EQ(std::string(g_screenRecord.text + r::kNoChildEarnedOk, 3), "YYY");
+  EXPECT_EQ(F(r::kLine7CreditOnEarned), 207);  // (9,230 - 6,525) x 7.65%
+  EXPECT_EQ(F(r::kLine10CreditOnAgi), 245);  // AGI 6,000
+  EXPECT_EQ(F(r::kCredit), 207);
   EXPECT_EQ(Summary(summary::kEarnedIncomeCredit), 207);
   EXPECT_EQ(Summary(summary::kNontaxableEarnedIncome), 500);
   EXPECT_EQ(std::string(&SharedText(456), 25), "MILITARY HOUSING         ");
@@ -133,11 +137,11 @@ TEST_F(EicWorksheetTest, NotAllowedClearsTheCreditAndLine57) {
     int32_t wages;
   } cases[] = {{"YYY", 6000}, {"NNY", 6000}, {"YNN", 6000}, {"YNY", 9230}};
   for (const Case& c : cases) {
-    std::memcpy(g_screenRecord.text + 3, c.answers, 3);
+    std::memcpy(g_screenRecord.text + r::kNoChildAgeOk, c.answers, 3);
     Income(c.wages, c.wages);
     EicHandler(kModeCompute);
-    EXPECT_EQ(T(8), 'N') << c.answers << " " << c.wages;
-    EXPECT_EQ(F(21), 0);
+    EXPECT_EQ(T(r::kAllowed), 'N') << c.answers << " " << c.wages;
+    EXPECT_EQ(F(r::kCredit), 0);
     EXPECT_EQ(Summary(summary::kEarnedIncomeCredit), 0);
     EXPECT_EQ(SharedText(456), ' ');
   }
@@ -146,7 +150,7 @@ TEST_F(EicWorksheetTest, NotAllowedClearsTheCreditAndLine57) {
   Income(24396, 10000);
   EicHandler(kModeCompute);
   EXPECT_EQ(std::string(g_screenRecord.text, 3), "YNY");
-  EXPECT_EQ(T(8), 'N');
+  EXPECT_EQ(T(r::kAllowed), 'N');
 }
 
 TEST_F(EicWorksheetTest, SelfEmploymentEarnings) {
@@ -160,20 +164,20 @@ TEST_F(EicWorksheetTest, SelfEmploymentEarnings) {
   Summary(summary::kSchCNet + 1) = 300;
   Summary(summary::kSchFNet + 1) = -100;
   Summary(summary::kStatutoryReceipts + 1) = 200;
-  g_screenRecord.values[41] = 50;
+  g_screenRecord.values[r::kSeLine2bFarmPartnership] = 50;
   EicHandler(kModeCompute);
-  EXPECT_EQ(F(31), 6400);
-  EXPECT_EQ(F(32), 1600);
-  EXPECT_EQ(F(33), 8000);
-  EXPECT_EQ(F(34), 500);
-  EXPECT_EQ(F(35), 7500);
-  EXPECT_EQ(F(36), -100);
-  EXPECT_EQ(F(37), 300);
-  EXPECT_EQ(F(38), 250);
-  EXPECT_EQ(F(39), 200);
-  EXPECT_EQ(F(40), 7950);
-  EXPECT_EQ(F(16), 7950);
-  EXPECT_EQ(F(21), EarnedIncomeCredit(7950, 1));
+  EXPECT_EQ(F(r::kSeLine1aScheduleSe), 6400);
+  EXPECT_EQ(F(r::kSeLine1bOptional), 1600);
+  EXPECT_EQ(F(r::kSeLine1cSum), 8000);
+  EXPECT_EQ(F(r::kSeLine1dHalfSeTax), 500);
+  EXPECT_EQ(F(r::kSeLine1eNet), 7500);
+  EXPECT_EQ(F(r::kSeLine2aFarmProfit), -100);
+  EXPECT_EQ(F(r::kSeLine2cBusinessProfit), 300);
+  EXPECT_EQ(F(r::kSeLine2eTotal), 250);
+  EXPECT_EQ(F(r::kSeLine3StatutoryReceipts), 200);
+  EXPECT_EQ(F(r::kLine5NetSeEarnings), 7950);
+  EXPECT_EQ(F(r::kLine6EarnedIncome), 7950);
+  EXPECT_EQ(F(r::kCredit), EarnedIncomeCredit(7950, 1));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "forms/return_summary.h"
 #include "platform/headless.h"
 #include "records/W010.h"
+#include "records/W030.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "shell/shell_state.h"
@@ -178,7 +179,7 @@ TEST_P(EicScreensTest, CreditOnTheWorksheetPages) {
   EXPECT_FALSE(Run(kEic3, ""));
   EXPECT_EQ(At(20, 70, 10), c.credit) << c.name;
   EXPECT_EQ(Summary(summary::kEarnedIncomeCredit), c.posted);
-  EXPECT_EQ(Stored("W030  ", 21), c.posted);
+  EXPECT_EQ(Stored("W030  ", record_w030::kCredit), c.posted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
