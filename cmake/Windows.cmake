@@ -17,6 +17,7 @@ include(ExternalProject)
 set(QFIL_WIN_DIR ${CMAKE_BINARY_DIR}/windows)
 set(QFIL_WIN_UNSTAMPED ${QFIL_WIN_DIR}/QFIL95_UNSTAMPED.EXE)
 set(QFIL_WIN_QF95 ${QFIL_WIN_DIR}/QF95.EXE)
+set(QFIL_WIN_STORAGE_TESTS ${QFIL_WIN_DIR}/TEST_STORAGE.EXE)
 ExternalProject_Add(windows_programs
   SOURCE_DIR ${CMAKE_SOURCE_DIR}/cmake/windows
   BINARY_DIR ${QFIL_WIN_DIR}
@@ -26,9 +27,10 @@ ExternalProject_Add(windows_programs
              -DQFIL_SOURCE_DIR=${CMAKE_SOURCE_DIR}
              -DQFIL_GENERATED_DIR=${QFIL_GENERATED_DIR}
              -DNLOHMANN_DIR=${QFIL_JSON_INCLUDE}/nlohmann
+             -DQFIL_BINARY_DIR=${CMAKE_BINARY_DIR}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
-  BUILD_BYPRODUCTS ${QFIL_WIN_UNSTAMPED} ${QFIL_WIN_QF95}
+  BUILD_BYPRODUCTS ${QFIL_WIN_UNSTAMPED} ${QFIL_WIN_QF95} ${QFIL_WIN_STORAGE_TESTS}
   USES_TERMINAL_BUILD OFF
   DEPENDS qfil_screens qfil_print qfil_forms)
 
@@ -41,6 +43,18 @@ add_custom_command(OUTPUT ${QFIL_WIN_EXE}
   DEPENDS windows_programs ${QFIL_WIN_UNSTAMPED} trailer_stamp
   COMMENT "Stamping the trailer of QFIL95.EXE")
 add_custom_target(windows_stamped ALL DEPENDS ${QFIL_WIN_EXE})
+
+# The storage tests on Windows, under Wine. The exhaustive changed-byte walk
+# takes minutes there and reads nothing the other tests do not; the files'
+# group and other permission bits do not exist on Windows.
+if(QFIL_TESTS)
+  add_test(NAME windows_storage_under_wine
+    COMMAND sh ${CMAKE_SOURCE_DIR}/setup/tests/run_under_wine.sh ${CMAKE_BINARY_DIR}/windows_storage_prefix
+            ${QFIL_WIN_STORAGE_TESTS}
+            --gtest_filter=-DamageTest.AnyChangedByteOfABlockInUseIsCaught:PreparerTest.ShippedFileIsTwentyEmptySlotsForTheOwnerOnly:BlockFileTest.NewFileIsOneSealedHeaderBlock
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(windows_storage_under_wine PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endif()
 
 # ---- The kit ------------------------------------------------------------------
 find_program(QFIL_MSCOMPRESS mscompress)

@@ -17,7 +17,13 @@ __attribute__((constructor)) void BinaryFiles() { _fmode = _O_BINARY; }
 
 HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
-void SetErrno(DWORD error) {
+DWORD AttributesOf(const char* path) { return GetFileAttributesA(path); }
+
+void SetErrno(DWORD error) { SetErrnoFromWindows(error); }
+
+}  // namespace
+
+void SetErrnoFromWindows(unsigned long error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
@@ -45,10 +51,6 @@ void SetErrno(DWORD error) {
       errno = EIO;
   }
 }
-
-DWORD AttributesOf(const char* path) { return GetFileAttributesA(path); }
-
-}  // namespace
 
 int fcntl(int fd, int command, ...) {
   if (HandleOf(fd) == INVALID_HANDLE_VALUE) {

@@ -15,6 +15,9 @@
 #include <time.h>
 #include <unistd.h>
 
+// errno for a Windows error code (GetLastError()).
+void SetErrnoFromWindows(unsigned long error);
+
 // Opening flags. O_CLOEXEC is the handle not inherited by children; the
 // others have no Windows meaning for the files these programs open (the
 // file layer refuses reparse points itself).

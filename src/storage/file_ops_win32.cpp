@@ -21,34 +21,7 @@ namespace {
 // Where the writer's lock lies: beyond every file these programs write.
 constexpr DWORD kLockOffsetHigh = 0x7FFFFFFF;
 
-void SetErrno(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-      errno = ENOENT;
-      break;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-      errno = EACCES;
-      break;
-    case ERROR_LOCK_VIOLATION:
-      errno = EWOULDBLOCK;
-      break;
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-      errno = EEXIST;
-      break;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      errno = ENOSPC;
-      break;
-    case ERROR_WRITE_PROTECT:
-      errno = EROFS;
-      break;
-    default:
-      errno = EIO;
-  }
-}
+void SetErrno(DWORD error) { SetErrnoFromWindows(error); }
 
 HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
@@ -124,15 +97,18 @@ int SysResize(int fd, off_t length) {
 
 // Windows refuses to rename over a file that is open (the return being
 // saved is held open by its writer). The open file itself may be renamed,
-// though: it steps aside under "<to>.~<process id>.old", the new copy takes
-// its name, and the old one is removed (it goes once its last handle is
+// though: it steps aside under "<to>.~<process id>.<n>.old", the new copy takes
+// its name (a name of its own each time: a removed file's name lingers
+// until its last handle is closed), and the old one is removed (it goes once its last handle is
 // closed). Should the second step fail, the old file comes back.
 int SysRename(const char* from, const char* to) {
   constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
   if (MoveFileExA(from, to, kFlags)) return 0;
   DWORD error = GetLastError();
   if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) {
-    std::string aside = std::string(to) + ".~" + std::to_string(GetCurrentProcessId()) + ".old";
+    static unsigned serial = 0;
+    std::string aside = std::string(to) + ".~" + std::to_string(GetCurrentProcessId()) + "." +
+                        std::to_string(++serial) + ".old";
     if (MoveFileExA(to, aside.c_str(), kFlags)) {
       if (MoveFileExA(from, to, kFlags)) {
         DeleteFileA(aside.c_str());
