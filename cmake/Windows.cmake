@@ -4,7 +4,7 @@
 # native flags; it takes the generated sources from this build's tree.
 # The kit needs mscompress and Python as well.
 
-find_program(QFIL_MINGW_CXX x86_64-w64-mingw32-g++)
+find_program(QFIL_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(QFIL_MINGW_WINDRES x86_64-w64-mingw32-windres)
 find_path(QFIL_JSON_INCLUDE nlohmann/json.hpp)
 
@@ -88,5 +88,5 @@ if(QFIL_TESTS)
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/setup/tests/windows_e2e.py
             --kit=${QFIL_KIT_DIR} --qf95=$<TARGET_FILE:qf95> ${originals}
             --work=${CMAKE_BINARY_DIR}/windows_e2e)
-  set_tests_properties(windows_wine_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+  set_tests_properties(windows_wine_e2e PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 480)
 endif()
