@@ -2,7 +2,13 @@
 # installs. Built only where the mingw-w64 cross compiler is present, as a
 # project of its own (cmake/windows) with the cross toolchain, outside the
 # native flags; it takes the generated sources from this build's tree.
-# The kit needs mscompress and Python as well.
+# The kit needs mscompress and Python as well. -DQFIL_WINDOWS=OFF leaves it
+# all out (a quicker edit-compile cycle on Linux).
+
+option(QFIL_WINDOWS "Cross-build the Windows programs and their kit where mingw-w64 is present" ON)
+if(NOT QFIL_WINDOWS)
+  return()
+endif()
 
 find_program(QFIL_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(QFIL_MINGW_WINDRES x86_64-w64-mingw32-windres)
