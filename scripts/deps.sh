@@ -2,13 +2,14 @@
 # Installs the Debian packages a task needs, when missing.
 #   deps.sh build   the compiler, libraries and tools of qfil95, qf95 and the tests
 #   deps.sh setup   the mingw-w64 cross compiler, Wine, a virtual X server,
-#                   xdotool, mscompress and ImageMagick for SETUP and its tests
+#                   xdotool, mscompress and ImageMagick for SETUP and its tests; the
+#                   GoogleTest sources and tmux for the Windows programs' tests
 set -euo pipefail
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libgmock-dev
                    libbenchmark-dev nlohmann-json3-dev libfreetype-dev fonts-dejavu-core tmux
                    clang libclang-rt-14-dev python3 cups cups-client libcairo2-dev poppler-utils) ;;
-  setup) packages=(g++-mingw-w64-x86-64 wine wine64 xvfb xdotool mscompress imagemagick python3) ;;
+  setup) packages=(g++-mingw-w64-x86-64 wine wine64 xvfb xdotool mscompress imagemagick python3 googletest tmux) ;;
   *) echo "usage: deps.sh build|setup" >&2; exit 2 ;;
 esac
 missing=()
