@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -71,11 +72,6 @@ bool RowToReturn(const Row& row, double extraWages, Json* out, std::string* erro
       *error = "mstat " + std::to_string(mstat) + " is not 1 (single), 2 (joint) or 6 (separate)";
       return false;
   }
-  for (const char* unmapped : {"childcare"})
-    if (Get(row, unmapped) != 0) {
-      *error = std::string(unmapped) + " is not entered by this mapping yet";
-      return false;
-    }
   const bool joint = mstat == 2;
   Json records = Json::array();
   Json tpTexts = {Text(30, "TAXSIM"), Text(51, "ROW"),   Text(190, "123-45-6789"),
@@ -146,6 +142,31 @@ bool RowToReturn(const Row& row, double extraWages, Json* out, std::string* erro
   if (int32_t v = Dollars(Get(row, "otheritem")); v > 0) itemized.push_back(Amount(61, v));
   if (int32_t v = Dollars(Get(row, "mortgage")); v > 0) itemized.push_back(Amount(14, v));
   if (!itemized.empty()) records.push_back(Record("A010", "", itemized, Json::array()));
+
+  // Schedule EIC: the qualifying children (dep18), at most the two the
+  // schedule names; ten years old, lived at home all year.
+  const int eicChildren = std::clamp(static_cast<int>(Get(row, "dep18")), 0, 2);
+  if (eicChildren > 0) {
+    Json months = Json::array(), children = Json::array();
+    constexpr int kNameText[2] = {200, 300}, kBirthYear[2] = {13, 15};
+    const char* kSsn[2] = {"111-22-3333", "111-22-4444"};
+    for (int c = 0; c < eicChildren; ++c) {
+      months.push_back(Amount(1 + c, 12));
+      for (const Json& t : {Text(kNameText[c], "CHILD"), Text(kNameText[c] + 20, c == 0 ? "ONE" : "TWO"),
+                            Text(kNameText[c] + 40, kSsn[c]), Text(kNameText[c] + 60, "SON"),
+                            Text(kBirthYear[c], "85"), Text(17 + c, "N"), Text(19 + c, "N")})
+        children.push_back(t);
+    }
+    records.push_back(Record("W030", "", months, children));
+  }
+  // Form 2441: the child care expenses paid for the children under 13
+  // (dep13) to one provider; the form applies the limits and percentages.
+  if (int32_t v = Dollars(Get(row, "childcare")); v > 0 && Get(row, "dep13") > 0) {
+    const int persons = std::min(static_cast<int>(Get(row, "dep13")), 99);
+    records.push_back(Record("2441A", "", {Amount(1, persons), Amount(10, v)},
+                             {Text(10, "DAY CARE"), Text(30, "2 ELM ST"), Text(60, "ANYTOWN"),
+                              Text(90, "12-3456789")}));
+  }
   *out = {{"version", 2}, {"records", std::move(records)}};
   return true;
 }

@@ -97,6 +97,32 @@ TEST_F(TaxsimTest, OneRowWorkedByHand) {
   EXPECT_EQ(out[1], "7,1995,0,3720,0,4590.00,28.00,0,15.30,30500,0,0,3900,2500,0,24100,3720,0,0,0,3720");
 }
 
+// Qualifying children and child care, worked from the 1995 Form 1040,
+// Schedule EIC, the EIC table and Form 2441.
+// Row 8: head of household, one child (dep18, dep13), wages 11,000, care
+// 1,000. Taxable income 11,000 - 5,750 - 2 x 2,500 = 250, Tax Table
+// (250-275) 39. Form 2441: AGI 11,000 is over 10,000, not over 12,000, so
+// 29% of 1,000 = 290 on line 41, more than line 40, so line 45 is 0. EIC
+// table, one child, 11,000: the maximum 2,094 (AGI below 11,290); income
+// tax less the credit -2,094. The next 100 dollars leave line 45 at 0 and
+// the credit at its maximum: rate 0.
+// Row 9: joint, two children under 13 not taken for the EIC, wages 25,000
+// and 15,000, care 6,000. Taxable income 40,000 - 6,550 - 4 x 2,500 =
+// 23,450, Tax Table (23,450-23,500) 3,521. Form 2441: expenses limited to
+// 4,800 for two, AGI over 28,000: 20%, 960; 3,521 - 960 = 2,561. Income
+// over the EIC limit. The next 100 dollars: 3,536 - 3,521 = 15%.
+TEST_F(TaxsimTest, ChildrenAndChildCareWorkedByHand) {
+  cli::Run run = Qf95({"taxsim"},
+                      "taxsimid,year,mstat,page,sage,depx,dep13,dep17,dep18,pwages,swages,childcare,idtl\n"
+                      "8,1995,1,30,0,1,1,1,1,11000,0,1000,2\n"
+                      "9,1995,2,40,38,2,2,2,0,25000,15000,6000,2\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> out = Lines(run.out);
+  ASSERT_EQ(out.size(), 3u) << run.out;
+  EXPECT_EQ(out[1], "8,1995,0,-2094,0,1683.00,0.00,0,15.30,11000,0,0,5750,5000,0,250,39,290,2094,0,39");
+  EXPECT_EQ(out[2], "9,1995,0,2561,0,6120.00,15.00,0,15.30,40000,0,0,6550,10000,0,23450,3521,960,0,0,3521");
+}
+
 TEST_F(TaxsimTest, RefusesWhatItCannotCalculate) {
   cli::Run unknown = Qf95({"taxsim"}, "taxsimid,year,state,pwages\n1,1995,5,100\n");
   EXPECT_EQ(unknown.status, 2);
