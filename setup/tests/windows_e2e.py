@@ -7,7 +7,7 @@ console program the terminal it was started in.
      group's items point at the installed program, .T95 is associated;
   2. a second installation keeps the user's changed TOPTN.DAT and brings
      the manual (always replaced) back;
-  3. the installed program: sign-on, F10 and Alt-letters, a new return with
+  3. the installed program: sign-on, Ctrl-C ignored, F10 and Alt-letters, a new return with
      a W-2, the complete calculation and the tax, the form printed through
      LPT1 mapped to a file, Exit with status 0; the
      return it wrote is sound for the Linux qf95, and after the Linux qf95
@@ -148,11 +148,17 @@ def install(desk, kit, env, label):
         desk.keys(wid, "Return")  # the proposed C:\QFIL95
         wid = desk.wait_window("README.TXT", 90)
         check(wid is not None, label + ": read-me offered")
-    if wid:
-        desk.keys(wid, "n")
-    try:
-        rc = proc.wait(60)
-    except subprocess.TimeoutExpired:
+    # "No" to the read-me; a key that went astray (the box not yet focused)
+    # is sent again while the box is still there.
+    for _ in range(4):
+        if wid:
+            desk.keys(wid, "n")
+        try:
+            rc = proc.wait(15)
+            break
+        except subprocess.TimeoutExpired:
+            wid = desk.wait_window("README.TXT", 5)
+    if rc is None:
         proc.kill()
     check(rc == 0, "%s: exit code %s (want 0)" % (label, rc))
 
@@ -208,6 +214,11 @@ def scenario(args, work, prefix, env, terminal):
     if not t.step([], "1995 v2.1", "qfil95: sign-on screen shown", 60):
         return
     check("F10=MENU" in t.screen(), "qfil95: key legend on the sign-on screen")
+    # Ctrl-C reaches the console control handler: with no break routine in
+    # force it is ignored, and the program goes on.
+    t.keys("C-c")
+    time.sleep(1.5)
+    check("EXIT=" not in t.screen(), "qfil95: Ctrl-C does not end the program")
     t.step(["F10"], "\u2502About\u2502", "qfil95: F10 opens the menu bar")
     t.step(["Escape", "M-f"], "Access Return", "qfil95: Alt-F opens the File menu")
     t.keys("Escape")
