@@ -6,10 +6,10 @@
 
 namespace credit_fields {
 
-constexpr FieldDecl Whole(const char* name, int index, int length, bool entered = false,
-                          int check = 0) {
+// A whole number of `length` digits; `check` names the field's entry check.
+constexpr FieldDecl Whole(const char* name, int index, int length, Entry entry, int check = 0) {
   return {.name = name, .kind = kKindWholeAmount, .index = index, .length = length,
-          .check = check, .enterable = entered};
+          .check = check, .enterable = entry == Entry::kTyped};
 }
 constexpr FieldDecl YesNo(const char* name, int position) {
   return {.name = name, .kind = kKindYesNo, .index = position + 1, .length = 1,

@@ -26,7 +26,7 @@ constexpr FieldDecl k2441Fields[] = {
     Computed("incurred in 1995", r::kIncurredIn1995),
     Entered("not paid in 1995", r::kNotPaidIn1995),
     Computed("qualified expenses", r::kQualifiedExpenses),
-    Whole("line 3 persons", r::kLine3Persons, 2, true),
+    Whole("line 3 persons", r::kLine3Persons, 2, Entry::kTyped),
     YesNo("treated as unmarried", r::kTreatedAsUnmarried),
 };
 
@@ -43,10 +43,10 @@ constexpr FieldDecl k2441BFields[] = {
     Computed("line 6", r::kLine6SpouseTotal),
     Computed("line 7", r::kLine7Smallest),
     Computed("line 8", r::kLine8Agi),
-    Whole("line 9", r::kLine9Decimal, 2),
+    Whole("line 9", r::kLine9Decimal, 2, Entry::kComputed),
     Computed("line 10", r::kLine10Credit),
     Entered("1994 expenses", r::kPriorYearExpenses),
-    Whole("1994 percentage", r::kPriorYearPercentage, 2, true),
+    Whole("1994 percentage", r::kPriorYearPercentage, 2, Entry::kTyped),
     Computed("1994 credit", r::kPriorYearCredit),
     Computed("total credit", r::kTotalCredit),
     Computed("worksheet reduction", r::kCreditLimitReduction),

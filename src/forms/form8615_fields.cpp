@@ -14,7 +14,8 @@ constexpr int kParentStatusCheck = 1;
 constexpr FieldDecl k8615Fields[] = {
     TextAt("parent's name", r::kParentName, r::kParentNameLength),
     TextAt("parent's number", r::kParentSsn, r::kParentSsnLength),
-    Whole("parent's filing status", r::kParentFilingStatus, 2, true, kParentStatusCheck),
+    Whole("parent's filing status", r::kParentFilingStatus, 2, Entry::kTyped,
+          kParentStatusCheck),
     Computed("total income", r::kChildTotalIncome),
     Computed("wages", r::kEarnedWages),
     Computed("business and farm", r::kEarnedBusinessFarm),
@@ -41,7 +42,7 @@ constexpr FieldDecl k8615BFields[] = {
     Entered("line 10", r::kLine10ParentTax),
     Computed("line 11", r::kLine11Difference),
     Computed("line 12a", r::kLine12aTotal),
-    Whole("line 12b", r::kLine12bPercent, 3),
+    Whole("line 12b", r::kLine12bPercent, 3, Entry::kComputed),
     Computed("line 13", r::kLine13TaxShare),
 };
 

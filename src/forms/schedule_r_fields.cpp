@@ -16,7 +16,7 @@ constexpr FieldDecl kRqFields[] = {
     YesNo("spouse 65 or older", r::kSpouse65OrOlder),
     YesNo("spouse under 65 and disabled", r::kSpouseDisabled),
     YesNo("separate, lived apart", r::kSeparateLivedApart),
-    Whole("box", r::kPart1Box, 1),
+    Whole("box", r::kPart1Box, 1, Entry::kComputed),
     YesNo("disability statement", r::kDisabilityStatement),
     TextAt("nature of disability", r::kNatureOfDisability, r::kNatureOfDisabilityLength),
     TextAt("physician", r::kPhysicianName, r::kPhysicianNameLength),
