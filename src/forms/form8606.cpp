@@ -20,6 +20,23 @@ constexpr int32_t kWholeBasis = 100;  // the basis percentage is whole percent
 
 int32_t& F(int n) { return RecordAmount(n); }
 
+// The form is filed for the person when there are nondeductible
+// contributions to report (the complete calculation then writes it), when
+// the user changed it, or when it is on file with entries of its own (a
+// form without them and without contributions is removed by the complete
+// calculation). The presence bit says the same, so that it does not wait
+// for a second calculation to agree with the records.
+bool Filed(int p) {
+  const RecordDescriptor* record = CurrentRecord();
+  if (record->changed || Summary(summary::kNondeductibleIra + p) != 0) return true;
+  if (!record->onFile) return false;
+  for (int n : {r::kLine2BasisBefore1995, r::kLine4ContributionsIn1996, r::kLine6ValueOfIras,
+                r::kLine6OutstandingRollovers, r::kLine7DistributionsReceived, r::kLine7RolledOver,
+                r::kLine7OtherAmounts})
+    if (F(n) != 0) return true;
+  return false;
+}
+
 void Compute8606() {
   const int p = PersonIndex(RecordText(r::kOwner));
   F(r::kLine1NondeductibleContributions) = Summary(summary::kNondeductibleIra + p);
@@ -49,7 +66,12 @@ void Compute8606() {
   F(r::kTotalDistributions) = F(r::kLine7DistributionsReceived);
   Summary(summary::kTaxableIraDistributions + p) = F(r::kLine13TaxableDistributions);
   Summary(summary::kIraDistributions + p) = F(r::kTotalDistributions);
-  SetPresence(PresenceBits(), p ? presence::kForm8606Spouse : presence::kForm8606Taxpayer);
+  const int32_t bit = p ? presence::kForm8606Spouse : presence::kForm8606Taxpayer;
+  if (Filed(p)) {
+    PresenceBits() |= bit;
+  } else {
+    PresenceBits() &= ~bit;
+  }
 }
 
 constexpr FieldDecl k8606Fields[] = {

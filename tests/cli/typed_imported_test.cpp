@@ -98,8 +98,23 @@ const TypedReturn kReturns[] = {
      40500},
 };
 
-class TypedImportedTest : public CliTest, public ::testing::WithParamInterface<TypedReturn> {
+class ScreensTest : public CliTest {
  protected:
+  // A fresh return TYPED, selected as the program selects it.
+  void OpenTyped() {
+    ASSERT_TRUE(blkOpen("TYPED.T95", 1));
+    blkClose();
+    ASSERT_EQ(OpenRet("TYPED"), 1);
+    GetTpr();
+    g_returnSelected = 1;
+    g_instanceLetter = ' ';
+    for (ScreenEntry& e : g_screens) e.lastInstance = 0;  // no instance chosen before this return
+  }
+  void CloseTyped() {
+    CloseRet();
+    g_returnSelected = 0;
+  }
+
   void Type(const Entry& entry) {
     // The screen itself, not the page of its form last visited.
     char id[6];
@@ -138,20 +153,15 @@ class TypedImportedTest : public CliTest, public ::testing::WithParamInterface<T
   }
 };
 
+class TypedImportedTest : public ScreensTest, public ::testing::WithParamInterface<TypedReturn> {};
+
 TEST_P(TypedImportedTest, SameRecordsAfterACompleteCalculation) {
   const TypedReturn& r = GetParam();
-  ASSERT_TRUE(blkOpen("TYPED.T95", 1));
-  blkClose();
-  ASSERT_EQ(OpenRet("TYPED"), 1);
-  GetTpr();
-  g_returnSelected = 1;
-  g_instanceLetter = ' ';
-  for (ScreenEntry& e : g_screens) e.lastInstance = 0;  // no instance chosen before this return
+  OpenTyped();
   Type(kTaxpayer);
   Type(kExemption);
   for (const Entry& e : r.entries) Type(e);
-  CloseRet();
-  g_returnSelected = 0;
+  CloseTyped();
 
   cli::WriteFileBytes(Path("entries.json"), EnteredOnly("TYPED").dump(1));
   cli::Run imported = Qf95({"import", "entries.json", "IMPORTED"});
@@ -209,6 +219,39 @@ TEST_F(CliTest, OneCalculationOfAnImportedReturnIsEnough) {
     ASSERT_EQ(Qf95({"calc", "ONCE"}).status, 0);
     EXPECT_EQ(Differences(once, ReadReturn("ONCE")), "") << json;
     std::remove(Path("ONCE.T95").c_str());
+  }
+}
+
+// The Form 8606 screen opened and left without typing, with and without
+// nondeductible IRA contributions (a worker covered by a plan at work with
+// wages of 30,000, contributing 2,000: none of it deductible, so the
+// complete calculation files Form 8606 for it). One calculation brings the
+// records and the mark of the form's presence to agree: a second changes
+// nothing.
+TEST_F(ScreensTest, FormScreenLeftEmptyNeedsOneCalculation) {
+  const Entry kCovered = {"WI", "Y<Enter><Enter><Enter>2000<Enter><PgDn>"};
+  const Entry kEmpty8606 = {"8606", "T<Enter><PgDn>"};
+  const struct {
+    std::vector<Entry> entries;
+    bool filed;
+  } cases[] = {{{kW2, kEmpty8606}, false}, {{kW2, kCovered, kEmpty8606}, true}};
+  for (const auto& c : cases) {
+    OpenTyped();
+    Type(kTaxpayer);
+    Type(kExemption);
+    for (const Entry& e : c.entries) Type(e);
+    CloseTyped();
+    ASSERT_EQ(Qf95({"calc", "TYPED"}).status, 0);
+    StoredReturn once = ReadReturn("TYPED");
+    EXPECT_EQ(once.count("8606AT"), c.filed ? 1u : 0u);
+    EXPECT_EQ((once.at("0010  ").values.at(55) & 0x10000000) != 0, c.filed) << "the presence bit of Form 8606";
+    ASSERT_EQ(Qf95({"calc", "TYPED"}).status, 0);
+    StoredReturn twice = ReadReturn("TYPED");
+    // The records; the list of diagnostics still differs where the IRA
+    // worksheet asks for a Form 8606 that the same calculation files later.
+    if (c.filed) once.erase("CALC  "), twice.erase("CALC  ");
+    EXPECT_EQ(Differences(once, twice), "") << "a second calculation";
+    std::remove(Path("TYPED.T95").c_str());
   }
 }
 

@@ -54,7 +54,12 @@ TEST_F(Form8606Test, SpouseWithContributionsAndRollovers) {
   EXPECT_EQ(F(19), 47000);
   EXPECT_EQ(S(summary::kTaxableIraDistributions + 1), 0);
   EXPECT_EQ(S(summary::kIraDistributions + 1), 9000);
-  // Neither found on file nor changed: the bit goes off.
+  // Neither found on file nor changed, but the contributions make the
+  // complete calculation file it: the bit stays on.
+  EXPECT_EQ(S(summary::kPresenceBits), presence::kForm8606Spouse);
+  // Without contributions and without a record it goes off.
+  Summary(summary::kNondeductibleIra + 1) = 0;
+  Form8606Handler(kModeCompute);
   EXPECT_EQ(S(summary::kPresenceBits), 0);
 }
 
