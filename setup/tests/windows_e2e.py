@@ -157,6 +157,8 @@ def install(desk, kit, env, label):
             rc = proc.wait(15)
             break
         except subprocess.TimeoutExpired:
+            desk.shot(label + "-still-running")
+            print("windows: " + repr(desk.windows()), flush=True)
             wid = desk.wait_window("README.TXT", 5)
     if rc is None:
         proc.kill()
