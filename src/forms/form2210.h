@@ -1,86 +1,107 @@
 // Form 2210 of 1995 (underpayment of estimated tax), record "2210A": the
-// names of its amount fields and text positions, the day numbers its dates
-// are compared by, and the detail list of single penalty amounts that the
-// last computation left for the printed page 2.
+// rows and columns its rules walk, stated from the record source's names
+// (records/2210A.h), the day numbers its dates are compared by, and the
+// detail list of single penalty amounts that the last computation left for
+// the printed page 2.
 #pragma once
 #include <cstdint>
 
+#include "records/2210A.h"
+
 namespace f2210 {
+namespace r = record_2210a;
 // Prior year's tax (screen 2210B).
-constexpr int kPriorTaxForLine12 = 19;   // line 12: A30, or 110% of it
-constexpr int kPriorTax = 21;            // 1994 tax after credits, entered
-constexpr int kPriorAdded = 22;          // A25..A29
-constexpr int kPriorTotal = 23;          // A21 + A22
-constexpr int kPriorSubtracted = 24;     // A32..A34
-constexpr int kPriorAddedFirst = 25;     // A25..A29 entered (A28, A29 described)
-constexpr int kPriorAddedLast = 29;
-constexpr int kPriorAdjusted = 30;       // A23 - A24
-constexpr int kPriorAgi = 31;            // compared with the 110% threshold
-constexpr int kPriorSubtractedFirst = 32;
-constexpr int kPriorSubtractedLast = 34; // A34 is not shown and stays 0
+constexpr int kPriorTaxForLine12 = r::kPriorLine13TaxForLine12;  // line 12: A30, or 110% of it
+constexpr int kPriorTax = r::kPriorLine1Tax;             // 1994 tax after credits, entered
+constexpr int kPriorAdded = r::kPriorLine6Added;         // A25..A29
+constexpr int kPriorTotal = r::kPriorLine7Total;         // A21 + A22
+constexpr int kPriorSubtracted = r::kPriorLine10Credits;  // A32..A34
+constexpr int kPriorAddedFirst = r::kPriorLine2SelfEmploymentTax;  // A25..A29 entered (A28, A29 described)
+constexpr int kPriorAddedLast = r::kPriorLine6OtherTax2;
+constexpr int kPriorAdjusted = r::kPriorLine11Tax;       // A23 - A24
+constexpr int kPriorAgi = r::kPriorLine12Agi;            // compared with the 110% threshold
+constexpr int kPriorSubtractedFirst = r::kPriorLine8EarnedIncomeCredit;
+constexpr int kPriorSubtractedLast = r::kPriorLine9FuelCredit + 1;  // A34 is not shown and stays 0
 
 // Current year (screen 2210C).
-constexpr int kTaxAfterCredits = 1;      // line 2
-constexpr int kOtherTaxes = 2;           // line 3: A10..A14
-constexpr int kTaxPlusOther = 3;         // line 4
-constexpr int kCredits = 4;              // line 7: A17 + A18
-constexpr int kCurrentTax = 5;           // line 8
-constexpr int kWithholding = 6;          // line 10: A15 + A16
-constexpr int kAfterWithholding = 7;     // line 11
-constexpr int kPriorYearLine12 = 8;      // line 12
-constexpr int kRequiredAnnual = 9;       // line 13
-constexpr int kOtherTaxesFirst = 10;     // SE tax, AMT, recapture, two entered
-constexpr int kOtherTaxesLast = 14;
-constexpr int kFederalWithheld = 15;
-constexpr int kOtherWithholding = 16;    // entered
-constexpr int kEic = 17;
-constexpr int kFuelCredit = 18;
-constexpr int kNinetyPercent = 20;       // line 9
+constexpr int kTaxAfterCredits = r::kLine2TaxAfterCredits;   // line 2
+constexpr int kOtherTaxes = r::kLine3OtherTaxes;             // line 3: A10..A14
+constexpr int kTaxPlusOther = r::kLine4Total;                // line 4
+constexpr int kCredits = r::kLine7Credits;                   // line 7: A17 + A18
+constexpr int kCurrentTax = r::kLine8CurrentTax;             // line 8
+constexpr int kWithholding = r::kLine10Withholding;          // line 10: A15 + A16
+constexpr int kAfterWithholding = r::kLine11AfterWithholding;  // line 11
+constexpr int kPriorYearLine12 = r::kLine12PriorYearTax;     // line 12
+constexpr int kRequiredAnnual = r::kLine13RequiredAnnual;    // line 13
+constexpr int kOtherTaxesFirst = r::kLine3SelfEmploymentTax;  // SE tax, AMT, recapture, two entered
+constexpr int kOtherTaxesLast = r::kLine3OtherTax2;
+constexpr int kFederalWithheld = r::kLine10FederalWithheld;
+constexpr int kOtherWithholding = r::kLine10OtherWithholding;  // entered
+constexpr int kEic = r::kLine5EarnedIncomeCredit;
+constexpr int kFuelCredit = r::kLine6FuelCredit;
+constexpr int kNinetyPercent = r::kLine9NinetyPercent;       // line 9
 
-// Section A (screen 2210E), column k = 0..3 for (a)..(d).
-constexpr int kPaidByDueDate = 35;       // A35..A38
-constexpr int kInstallment = 39;         // A39..A42, line 21
-constexpr int kCarriedOverpayment = 43;  // A43..A45 (columns b..d), line 23
-constexpr int kLine24 = 46;              // A46..A48
-constexpr int kLine25 = 49;              // A49..A51
-constexpr int kLine26 = 52;              // A52..A55
-constexpr int kLine27 = 56;              // A56 (always 0), A57..A59
-constexpr int kUnderpayment = 60;        // A60..A63, line 28
-constexpr int kOverpayment = 64;         // A64..A67, line 29
-constexpr int kEnteredInstallment = 92;  // A92..A95, annualized income method
-constexpr int kWithheldShare = 96;       // A96..A99
+// Section A (screen 2210E), column k = 0..3 for (a)..(d): each row starts
+// at its column (a), or (b) where the row has no column (a).
+constexpr int kPaidByDueDate = r::kLine22aPaid;              // line 22
+constexpr int kInstallment = r::kLine21aInstallment;         // line 21
+constexpr int kCarriedOverpayment = r::kLine23bCarriedOverpayment;  // columns b..d, line 23
+constexpr int kLine24 = r::kLine24bTotal;
+constexpr int kLine25 = r::kLine25bPreviousApplied;
+constexpr int kLine26 = r::kLine26aAvailable;
+constexpr int kLine27 = r::kLine27bExcess - 1;               // column (a) not shown, always 0
+constexpr int kUnderpayment = r::kLine28aUnderpayment;       // line 28
+constexpr int kOverpayment = r::kLine29aOverpayment;         // line 29
+constexpr int kEnteredInstallment = r::kLine21aAnnualizedInstallment;  // annualized income method
+constexpr int kWithheldShare = r::kLine22aWithheldShare;
 
 // Section B (screen 2210F): days and penalty of each column in each rate
 // period start at these fields, two fields per column.
-constexpr int kPeriodFields[3] = {70, 74, 80};
-constexpr int kPenaltyTotal = 90;
-constexpr int kPenalty = 91;
-constexpr int kAdjustment = 109;         // entered, kept as 0 or negative
+constexpr int kPeriodFields[3] = {r::kLine30aDays, r::kLine32aDays, r::kLine34aDays};
+constexpr int kPenaltyTotal = r::kPenaltyBeforeAdjustment;
+constexpr int kPenalty = r::kLine36Penalty;
+constexpr int kAdjustment = r::kLine36Adjustment;            // entered, kept as 0 or negative
 
-// Payments (screen 2210D): A100 the 1994 overpayment applied (from Form 1040
-// line 56) as of 04/15/95, A101..A107 the 1995 estimated tax payments
-// entered with their dates, A108 the balance due; the date of A(100 + i) is
-// the text at kPaymentDate + 8 * i.
-constexpr int kAppliedPayment = 100;
-constexpr int kFirstPayment = 100;
-constexpr int kFirstEstimatedPayment = 101;
-constexpr int kLastEstimatedPayment = 107;
-constexpr int kLastPayment = 108;
-constexpr int kBalanceDue = 108;
-constexpr int kPaymentDate = 20;
-constexpr int kBalanceDueDate = 84;
-constexpr int kDateLength = 8;
+// Payments (screen 2210D): the 1994 overpayment applied (from Form 1040
+// line 56) as of 04/15/95, the 1995 estimated tax payments entered with
+// their dates, the balance due; the date of payment i (from 0) is the text
+// at kPaymentDate + 8 * i.
+constexpr int kAppliedPayment = r::kPayment1AppliedOverpayment;
+constexpr int kFirstPayment = r::kPayment1AppliedOverpayment;
+constexpr int kFirstEstimatedPayment = r::kPayment2;
+constexpr int kLastEstimatedPayment = r::kPayment8;
+constexpr int kLastPayment = r::kBalanceDue;
+constexpr int kBalanceDue = r::kBalanceDue;
+constexpr int kPaymentDate = r::kPayment1Date;
+constexpr int kBalanceDueDate = r::kBalanceDueDate;
+constexpr int kDateLength = r::kPayment1DateLength;
 
 // Text positions.
-constexpr int kReasons = 0;              // four "Y"/"N" boxes of Part I
-constexpr int kNoTax1994 = 4;            // "Y": the 1994 return covered 12
-                                         // months and showed no tax
-constexpr int kAnnualizedFlag = 10;      // "Y" when A92..A95 are used
-constexpr int kPriorAddedText1 = 100;    // descriptions of A28, A29
-constexpr int kPriorAddedText2 = 130;
-constexpr int kOtherTaxText1 = 160;      // descriptions of A13, A14
-constexpr int kOtherTaxText2 = 190;
-constexpr int kDescriptionLength = 30;
+constexpr int kReasons = r::kLine1aWaiver;               // four "Y"/"N" boxes of Part I
+constexpr int kNoTax1994 = r::kNoTax1994;                // "Y": the 1994 return covered 12
+                                                         // months and showed no tax
+constexpr int kAnnualizedFlag = r::kAnnualizedUsed;      // "Y" when the annualized
+                                                         // installments are used
+constexpr int kPriorAddedText1 = r::kPriorOtherTax1Description;  // descriptions of the other taxes
+constexpr int kPriorAddedText2 = r::kPriorOtherTax2Description;
+constexpr int kOtherTaxText1 = r::kOtherTax1Description;
+constexpr int kOtherTaxText2 = r::kOtherTax2Description;
+constexpr int kDescriptionLength = r::kOtherTax1DescriptionLength;
+
+// The rows above run over consecutive fields.
+static_assert(r::kLine22dPaid == kPaidByDueDate + 3 && r::kLine21dInstallment == kInstallment + 3);
+static_assert(r::kLine23dCarriedOverpayment == kCarriedOverpayment + 2 &&
+              r::kLine24dTotal == kLine24 + 2 && r::kLine25dPreviousApplied == kLine25 + 2);
+static_assert(r::kLine26dAvailable == kLine26 + 3 && r::kLine27dExcess == kLine27 + 3);
+static_assert(r::kLine28dUnderpayment == kUnderpayment + 3 &&
+              r::kLine29dOverpayment == kOverpayment + 3);
+static_assert(r::kLine21dAnnualizedInstallment == kEnteredInstallment + 3 &&
+              r::kLine22dWithheldShare == kWithheldShare + 3);
+static_assert(r::kLine1dJointOneYear == kReasons + 3);
+static_assert(r::kPriorLine6OtherTax2 == kPriorAddedFirst + 4 && r::kLine3OtherTax2 == kOtherTaxesFirst + 4);
+static_assert(r::kPayment8 == kFirstPayment + 7 && r::kPayment8Date == kPaymentDate + 7 * kDateLength);
+static_assert(r::kLine31bPenalty == kPeriodFields[0] + 3 && r::kLine33cPenalty == kPeriodFields[1] + 5 &&
+              r::kLine35dPenalty == kPeriodFields[2] + 7);
 }  // namespace f2210
 
 // The day number of a date text "MM/DD/YY" (8 characters): days from

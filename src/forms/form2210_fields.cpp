@@ -137,17 +137,31 @@ constexpr FieldDecl k2210FFields[] = {
     Entered("adjustment", f::kAdjustment),    Amount("penalty", f::kPenalty),
 };
 
+// Section A shows the withholding shares of the payments screen in its
+// narrower columns: they are checked against the record source at the width
+// it gives them, the rest of the screen as it is declared.
+consteval bool SectionAAgreesWithRecord() {
+  for (FieldDecl d : k2210EFields) {
+    if (d.kind == kKindAmount && d.index >= f::kWithheldShare && d.index < f::kWithheldShare + 4)
+      d.length = 9;
+    if (FieldDeclRecordProblem(d, record_2210a::kFields, std::size(record_2210a::kFields)))
+      return false;
+  }
+  return true;
+}
+static_assert(SectionAAgreesWithRecord(), "a field of screen 2210E differs from record 2210A");
+
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_2210.size()> g_fields_2210 =
-    JoinFieldDecls(kScreenMarks_2210, k2210Fields);
+    JoinFieldDecls(kScreenMarks_2210, k2210Fields, record_2210a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2210B.size()> g_fields_2210B =
-    JoinFieldDecls(kScreenMarks_2210B, k2210BFields);
+    JoinFieldDecls(kScreenMarks_2210B, k2210BFields, record_2210a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2210C.size()> g_fields_2210C =
-    JoinFieldDecls(kScreenMarks_2210C, k2210CFields);
+    JoinFieldDecls(kScreenMarks_2210C, k2210CFields, record_2210a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2210D.size()> g_fields_2210D =
-    JoinFieldDecls(kScreenMarks_2210D, k2210DFields);
+    JoinFieldDecls(kScreenMarks_2210D, k2210DFields, record_2210a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2210E.size()> g_fields_2210E =
     JoinFieldDecls(kScreenMarks_2210E, k2210EFields);
 constinit std::array<FieldEntry, kScreenMarks_2210F.size()> g_fields_2210F =
-    JoinFieldDecls(kScreenMarks_2210F, k2210FFields);
+    JoinFieldDecls(kScreenMarks_2210F, k2210FFields, record_2210a::kFields);
