@@ -150,7 +150,12 @@ def install(desk, kit, env, label):
         check(wid is not None, label + ": read-me offered")
     # "No" to the read-me; a key that went astray (the box not yet focused)
     # is sent again while the box is still there.
+    # Wine's Program Manager opens an existing group in a folder window,
+    # which may take the focus from the box: it is closed first.
     for _ in range(4):
+        for other, name, _size in desk.windows():
+            if name == GROUP:
+                desk.keys(other, "alt+F4")
         if wid:
             desk.keys(wid, "n")
         try:
