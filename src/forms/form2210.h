@@ -16,7 +16,8 @@ constexpr int kPriorTax = r::kPriorLine1Tax;             // 1994 tax after credi
 constexpr int kPriorAdded = r::kPriorLine6Added;         // A25..A29
 constexpr int kPriorTotal = r::kPriorLine7Total;         // A21 + A22
 constexpr int kPriorSubtracted = r::kPriorLine10Credits;  // A32..A34
-constexpr int kPriorAddedFirst = r::kPriorLine2SelfEmploymentTax;  // A25..A29 entered (A28, A29 described)
+// A25..A29 entered (A28, A29 described)
+constexpr int kPriorAddedFirst = r::kPriorLine2SelfEmploymentTax;
 constexpr int kPriorAddedLast = r::kPriorLine6OtherTax2;
 constexpr int kPriorAdjusted = r::kPriorLine11Tax;       // A23 - A24
 constexpr int kPriorAgi = r::kPriorLine12Agi;            // compared with the 110% threshold
@@ -98,9 +99,12 @@ static_assert(r::kLine28dUnderpayment == kUnderpayment + 3 &&
 static_assert(r::kLine21dAnnualizedInstallment == kEnteredInstallment + 3 &&
               r::kLine22dWithheldShare == kWithheldShare + 3);
 static_assert(r::kLine1dJointOneYear == kReasons + 3);
-static_assert(r::kPriorLine6OtherTax2 == kPriorAddedFirst + 4 && r::kLine3OtherTax2 == kOtherTaxesFirst + 4);
-static_assert(r::kPayment8 == kFirstPayment + 7 && r::kPayment8Date == kPaymentDate + 7 * kDateLength);
-static_assert(r::kLine31bPenalty == kPeriodFields[0] + 3 && r::kLine33cPenalty == kPeriodFields[1] + 5 &&
+static_assert(r::kPriorLine6OtherTax2 == kPriorAddedFirst + 4 &&
+              r::kLine3OtherTax2 == kOtherTaxesFirst + 4);
+static_assert(r::kPayment8 == kFirstPayment + 7 &&
+              r::kPayment8Date == kPaymentDate + 7 * kDateLength);
+static_assert(r::kLine31bPenalty == kPeriodFields[0] + 3 &&
+              r::kLine33cPenalty == kPeriodFields[1] + 5 &&
               r::kLine35dPenalty == kPeriodFields[2] + 7);
 }  // namespace f2210
 

@@ -11,10 +11,13 @@
 #include "forms/diagnostics.h"
 #include "forms/return_operations.h"
 #include "forms/return_summary.h"
+#include "records/6251A.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_6251a;
 
 // The exemption and the income above which it phases out.
 constexpr ByFilingStatus<int32_t> kExemption = {33750, 45000, 22500, 33750, 45000};
@@ -75,55 +78,64 @@ int32_t MinimumTaxRate(int32_t line23) {
 void ComputeMinimumTax() {
   // Part I: deductions added back.
   if (SharedText(shared_text::kItemized) != 'Y') {
-    F(1) = S(summary::kStandardDeduction);
-    F(40) = 0;
-    F(2) = F(3) = F(4) = F(5) = 0;
+    F(r::kLine1StandardDeduction) = S(summary::kStandardDeduction);
+    F(r::kLine4ScheduleAInterest) = 0;
+    for (int n : {r::kLine2Medical, r::kLine3Taxes, r::kLine4MortgageInterest,
+                  r::kLine5Miscellaneous})
+      F(n) = 0;
   } else {
-    F(1) = 0;
-    F(2) = MinAmt(S(summary::kSchAMedical), PercentOf(kMedicalRate, S(summary::kAgi)));
-    F(3) = S(summary::kSchATaxes);
-    F(40) = S(summary::kSchAMortgageInterest);
-    F(4) = Sub(F(40), F(41));
-    F(5) = S(summary::kSchAMiscAfterFloor);
+    F(r::kLine1StandardDeduction) = 0;
+    F(r::kLine2Medical) =
+        MinAmt(S(summary::kSchAMedical), PercentOf(kMedicalRate, S(summary::kAgi)));
+    F(r::kLine3Taxes) = S(summary::kSchATaxes);
+    F(r::kLine4ScheduleAInterest) = S(summary::kSchAMortgageInterest);
+    F(r::kLine4MortgageInterest) =
+        Sub(F(r::kLine4ScheduleAInterest), F(r::kLine4InterestNotAddedBack));
+    F(r::kLine5Miscellaneous) = S(summary::kSchAMiscAfterFloor);
   }
-  F(42) = S(summary::kTaxableRefunds);
-  F(6) = Sub(0, Add({F(42), F(43)}));
-  F(14) = SumFields(61, 74);
-  F(15) = SumFields(1, 14);
+  F(r::kLine6TaxableRefunds) = S(summary::kTaxableRefunds);
+  F(r::kLine6RefundOfTaxes) = Sub(0, Add({F(r::kLine6TaxableRefunds), F(r::kLine6OtherRefunds)}));
+  F(r::kLine14Total) = SumFields(r::kLine14aCharitableContributions, r::kLine14nRelatedAdjustments);
+  F(r::kLine15AdjustmentsPreferences) = SumFields(r::kLine1StandardDeduction, r::kLine14Total);
   // Part II: alternative minimum taxable income.
-  F(48) = S(summary::kLine35);
-  F(16) = Add({F(48), F(49)});
+  F(r::kLine16Form1040Line35) = S(summary::kLine35);
+  F(r::kLine16TaxableIncome) = Add({F(r::kLine16Form1040Line35), F(r::kLine16Adjustment)});
   int32_t limitAgi = g_separate ? kItemizedLimitAgiSeparate : kItemizedLimitAgi;
   // Only an itemizer's deductions were reduced by the overall limitation.
   bool itemized = SharedText(shared_text::kItemized) == 'Y';
-  F(18) = itemized && S(summary::kAgi) > limitAgi ? -S(summary::kSchAReduction) : 0;
-  F(19) = SumFields(15, 18);
-  F(21) = Sub(F(19), F(20));
-  if (g_separate && F(21) > kSeparateAdditionStart) {
-    if (F(21) < kSeparateAdditionEnd) {
-      AddTo(F(21), PercentOf(kPhaseOutRate, Sub(F(21), kSeparateAdditionStart)));
+  F(r::kLine18ItemizedLimitation) =
+      itemized && S(summary::kAgi) > limitAgi ? -S(summary::kSchAReduction) : 0;
+  F(r::kLine19Combined) = SumFields(r::kLine15AdjustmentsPreferences, r::kLine18ItemizedLimitation);
+  F(r::kLine21Amti) = Sub(F(r::kLine19Combined), F(r::kLine20AlternativeNol));
+  if (g_separate && F(r::kLine21Amti) > kSeparateAdditionStart) {
+    if (F(r::kLine21Amti) < kSeparateAdditionEnd) {
+      AddTo(F(r::kLine21Amti),
+            PercentOf(kPhaseOutRate, Sub(F(r::kLine21Amti), kSeparateAdditionStart)));
     } else {
-      AddTo(F(21), kSeparateAdditionMax);
+      AddTo(F(r::kLine21Amti), kSeparateAdditionMax);
     }
   }
   // Part III: exemption and tax.
-  F(22) = ExemptionAfterPhaseOut(F(21));
-  if (F(21) > 0 && S(summary::kForm8615Tax) > 0) RaiseDiagnostic(kDiag6251NotForChildren);
-  F(23) = NonNeg(Sub(F(21), F(22)));
-  F(24) = MinimumTaxRate(F(23));
-  F(26) = NonNeg(Sub(F(24), F(25)));
-  F(50) = S(summary::kLine38Tax);
-  F(51) = S(summary::kForm4970Tax);
-  F(52) = -S(summary::kForeignTaxCredit);
-  F(27) = SumFields(50, 52);
-  F(28) = NonNeg(Sub(F(26), F(27)));
-  S(summary::k6251Nol) = F(17);
-  S(summary::k6251PrivateBondInterest) = F(13);
-  S(summary::k6251Line24) = F(24);
+  F(r::kLine22Exemption) = ExemptionAfterPhaseOut(F(r::kLine21Amti));
+  if (F(r::kLine21Amti) > 0 && S(summary::kForm8615Tax) > 0)
+    RaiseDiagnostic(kDiag6251NotForChildren);
+  F(r::kLine23Net) = NonNeg(Sub(F(r::kLine21Amti), F(r::kLine22Exemption)));
+  F(r::kLine24TentativeTaxBeforeCredit) = MinimumTaxRate(F(r::kLine23Net));
+  F(r::kLine26TentativeMinimumTax) =
+      NonNeg(Sub(F(r::kLine24TentativeTaxBeforeCredit), F(r::kLine25ForeignTaxCredit)));
+  F(r::kLine27Form1040Tax) = S(summary::kLine38Tax);
+  F(r::kLine27Form4970Tax) = S(summary::kForm4970Tax);
+  F(r::kLine27ForeignTaxCredit) = -S(summary::kForeignTaxCredit);
+  F(r::kLine27RegularTax) = SumFields(r::kLine27Form1040Tax, r::kLine27ForeignTaxCredit);
+  F(r::kLine28AlternativeMinimumTax) =
+      NonNeg(Sub(F(r::kLine26TentativeMinimumTax), F(r::kLine27RegularTax)));
+  S(summary::k6251Nol) = F(r::kLine17NetOperatingLoss);
+  S(summary::k6251PrivateBondInterest) = F(r::kLine13PrivateActivityBondInterest);
+  S(summary::k6251Line24) = F(r::kLine24TentativeTaxBeforeCredit);
   if (ExistsOrChanged()) {
-    S(summary::kAlternativeMinimumTax) = F(28);
+    S(summary::kAlternativeMinimumTax) = F(r::kLine28AlternativeMinimumTax);
   } else {
-    if (F(28) > 0) RaiseDiagnostic(kDiagMayNeed6251);
+    if (F(r::kLine28AlternativeMinimumTax) > 0) RaiseDiagnostic(kDiagMayNeed6251);
     S(summary::kAlternativeMinimumTax) = 0;
   }
   SetPresence(PresenceBits(), presence::kForm6251);

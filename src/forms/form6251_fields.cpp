@@ -3,66 +3,78 @@
 // in reading order.
 #include "forms/credit_amt_fields.h"
 #include "forms/credit_amt_screens.h"
+#include "records/6251A.h"
 
 namespace {
 
 using namespace credit_fields;
+namespace r = record_6251a;
 
 constexpr FieldDecl k6251Fields[] = {
-    Computed("line 1", 1),
-    Computed("line 2", 2),
-    Computed("line 3", 3),
-    Computed("mortgage interest", 40),
-    Entered("interest not added back", 41),
-    Computed("line 4", 4),
-    Computed("line 5", 5),
-    Computed("taxable refunds", 42),
-    Entered("other refunds", 43),
-    Computed("line 6", 6),
-    Entered("line 7", 7),
-    Entered("line 8", 8),
-    Entered("line 9", 9),
-    Entered("line 10", 10),
-    Entered("line 11", 11),
-    Entered("line 12", 12),
-    Entered("line 13", 13),
+    Computed("line 1", r::kLine1StandardDeduction),
+    Computed("line 2", r::kLine2Medical),
+    Computed("line 3", r::kLine3Taxes),
+    Computed("mortgage interest", r::kLine4ScheduleAInterest),
+    Entered("interest not added back", r::kLine4InterestNotAddedBack),
+    Computed("line 4", r::kLine4MortgageInterest),
+    Computed("line 5", r::kLine5Miscellaneous),
+    Computed("taxable refunds", r::kLine6TaxableRefunds),
+    Entered("other refunds", r::kLine6OtherRefunds),
+    Computed("line 6", r::kLine6RefundOfTaxes),
+    Entered("line 7", r::kLine7InvestmentInterest),
+    Entered("line 8", r::kLine8Post1986Depreciation),
+    Entered("line 9", r::kLine9AdjustedGainOrLoss),
+    Entered("line 10", r::kLine10IncentiveStockOptions),
+    Entered("line 11", r::kLine11PassiveActivities),
+    Entered("line 12", r::kLine12EstatesTrusts),
+    Entered("line 13", r::kLine13PrivateActivityBondInterest),
 };
 
 constexpr FieldDecl k6251BFields[] = {
-    Entered("line 14a", 61), Entered("line 14h", 68), Entered("line 14b", 62),
-    Entered("line 14i", 69), Entered("line 14c", 63), Entered("line 14j", 70),
-    Entered("line 14d", 64), Entered("line 14k", 71), Entered("line 14e", 65),
-    Entered("line 14l", 72), Entered("line 14f", 66), Entered("line 14m", 73),
-    Entered("line 14g", 67), Entered("line 14n", 74), Computed("line 14", 14),
-    Computed("line 15", 15),
+    Entered("line 14a", r::kLine14aCharitableContributions),
+    Entered("line 14h", r::kLine14hLossLimitations),
+    Entered("line 14b", r::kLine14bCirculationExpenditures),
+    Entered("line 14i", r::kLine14iMiningCosts),
+    Entered("line 14c", r::kLine14cDepletion),
+    Entered("line 14j", r::kLine14jPatronsAdjustment),
+    Entered("line 14d", r::kLine14dPre1987Depreciation),
+    Entered("line 14k", r::kLine14kPollutionControl),
+    Entered("line 14e", r::kLine14eInstallmentSales),
+    Entered("line 14l", r::kLine14lResearchExperimental),
+    Entered("line 14f", r::kLine14fIntangibleDrilling),
+    Entered("line 14m", r::kLine14mTaxShelterFarm),
+    Entered("line 14g", r::kLine14gLongTermContracts),
+    Entered("line 14n", r::kLine14nRelatedAdjustments),
+    Computed("line 14", r::kLine14Total),
+    Computed("line 15", r::kLine15AdjustmentsPreferences),
 };
 
 constexpr FieldDecl k6251CFields[] = {
-    Computed("Form 1040 line 35", 48),
-    Entered("line 16 adjustment", 49),
-    Computed("line 16", 16),
-    Entered("line 17", 17),
-    Computed("line 18", 18),
-    Computed("line 19", 19),
-    Entered("line 20", 20),
-    Computed("line 21", 21),
-    Computed("line 22", 22),
-    Computed("line 23", 23),
-    Computed("line 24", 24),
-    Entered("line 25", 25),
-    Computed("line 26", 26),
-    Computed("Form 1040 tax", 50),
-    Computed("Form 4970 tax", 51),
-    Computed("foreign tax credit", 52),
-    Computed("line 27", 27),
-    Computed("line 28", 28),
+    Computed("Form 1040 line 35", r::kLine16Form1040Line35),
+    Entered("line 16 adjustment", r::kLine16Adjustment),
+    Computed("line 16", r::kLine16TaxableIncome),
+    Entered("line 17", r::kLine17NetOperatingLoss),
+    Computed("line 18", r::kLine18ItemizedLimitation),
+    Computed("line 19", r::kLine19Combined),
+    Entered("line 20", r::kLine20AlternativeNol),
+    Computed("line 21", r::kLine21Amti),
+    Computed("line 22", r::kLine22Exemption),
+    Computed("line 23", r::kLine23Net),
+    Computed("line 24", r::kLine24TentativeTaxBeforeCredit),
+    Entered("line 25", r::kLine25ForeignTaxCredit),
+    Computed("line 26", r::kLine26TentativeMinimumTax),
+    Computed("Form 1040 tax", r::kLine27Form1040Tax),
+    Computed("Form 4970 tax", r::kLine27Form4970Tax),
+    Computed("foreign tax credit", r::kLine27ForeignTaxCredit),
+    Computed("line 27", r::kLine27RegularTax),
+    Computed("line 28", r::kLine28AlternativeMinimumTax),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_6251.size()> g_fields_6251 =
-    JoinFieldDecls(kScreenMarks_6251, k6251Fields);
+    JoinFieldDecls(kScreenMarks_6251, k6251Fields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_6251B.size()> g_fields_6251B =
-    JoinFieldDecls(kScreenMarks_6251B, k6251BFields);
+    JoinFieldDecls(kScreenMarks_6251B, k6251BFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_6251C.size()> g_fields_6251C =
-    JoinFieldDecls(kScreenMarks_6251C, k6251CFields);
+    JoinFieldDecls(kScreenMarks_6251C, k6251CFields, r::kFields);

@@ -12,8 +12,11 @@
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "ui/terminal.h"
+#include "records/6251A.h"
 
 namespace {
+
+namespace r = record_6251a;
 
 class Form6251Test : public FormsTest {
  protected:
@@ -71,20 +74,20 @@ TEST_F(Form6251Test, AmtFromLargeIncentiveStockOptions) {
   S(summary::kAgi) = 83900;
   S(summary::kLine38Tax) = TaxFromTable(1, 77500);
   ASSERT_EQ(S(summary::kLine38Tax), 19301);
-  F(10) = 150000;
+  F(r::kLine10IncentiveStockOptions) = 150000;
   g_screenRecord.changed = true;
   Compute();
-  EXPECT_EQ(F(1), 3900);
-  EXPECT_EQ(F(15), 153900);
-  EXPECT_EQ(F(16), 80000);
-  EXPECT_EQ(F(19), 233900);
-  EXPECT_EQ(F(21), 233900);
-  EXPECT_EQ(F(22), 3400);    // 33,750 - 25% of 121,400
-  EXPECT_EQ(F(23), 230500);
-  EXPECT_EQ(F(24), 61040);   // 28% of 230,500 less 3,500
-  EXPECT_EQ(F(26), 61040);
-  EXPECT_EQ(F(27), 19301);
-  EXPECT_EQ(F(28), 41739);
+  EXPECT_EQ(F(r::kLine1StandardDeduction), 3900);
+  EXPECT_EQ(F(r::kLine15AdjustmentsPreferences), 153900);
+  EXPECT_EQ(F(r::kLine16TaxableIncome), 80000);
+  EXPECT_EQ(F(r::kLine19Combined), 233900);
+  EXPECT_EQ(F(r::kLine21Amti), 233900);
+  EXPECT_EQ(F(r::kLine22Exemption), 3400);    // 33,750 - 25% of 121,400
+  EXPECT_EQ(F(r::kLine23Net), 230500);
+  EXPECT_EQ(F(r::kLine24TentativeTaxBeforeCredit), 61040);   // 28% of 230,500 less 3,500
+  EXPECT_EQ(F(r::kLine26TentativeMinimumTax), 61040);
+  EXPECT_EQ(F(r::kLine27RegularTax), 19301);
+  EXPECT_EQ(F(r::kLine28AlternativeMinimumTax), 41739);
   EXPECT_EQ(S(summary::kAlternativeMinimumTax), 41739);
   EXPECT_EQ(S(summary::k6251Line24), 61040);
   EXPECT_TRUE(PresenceBits() & presence::kForm6251);
@@ -97,16 +100,16 @@ TEST_F(Form6251Test, WithoutTheFormOnlyADiagnostic) {
   S(summary::kLine38Tax) = 19301;
   S(summary::kAlternativeMinimumTax) = 5;
   PresenceBits() = presence::kForm6251 | presence::kScheduleDShortTerm;
-  F(10) = 150000;
+  F(r::kLine10IncentiveStockOptions) = 150000;
   Compute();
-  EXPECT_EQ(F(28), 41739);
+  EXPECT_EQ(F(r::kLine28AlternativeMinimumTax), 41739);
   EXPECT_EQ(S(summary::kAlternativeMinimumTax), 0);
   EXPECT_TRUE(DiagnosticRaised(kDiagMayNeed6251));
   EXPECT_EQ(PresenceBits(), presence::kScheduleDShortTerm);
 
-  F(10) = 0;  // no tax: no diagnostic either
+  F(r::kLine10IncentiveStockOptions) = 0;  // no tax: no diagnostic either
   Compute();
-  EXPECT_EQ(F(28), 0);
+  EXPECT_EQ(F(r::kLine28AlternativeMinimumTax), 0);
   EXPECT_EQ(DiagnosticCount(), 0);
 }
 
@@ -117,47 +120,50 @@ TEST_F(Form6251Test, ItemizedDeductionsAddedBack) {
   S(summary::kSchAMedical) = 5000;
   S(summary::kSchATaxes) = 8000;
   S(summary::kSchAMortgageInterest) = 12000;
-  F(41) = 10000;  // on the home bought
+  F(r::kLine4InterestNotAddedBack) = 10000;  // on the home bought
   S(summary::kSchAMiscAfterFloor) = 1000;
   S(summary::kTaxableRefunds) = 500;
-  F(43) = 100;
+  F(r::kLine6OtherRefunds) = 100;
   S(summary::kSchAReduction) = 159;
-  F(61) = 700;
-  F(74) = -200;
-  F(13) = 4000;  // private activity bond interest
-  F(17) = 2500;
+  F(r::kLine14aCharitableContributions) = 700;
+  F(r::kLine14nRelatedAdjustments) = -200;
+  F(r::kLine13PrivateActivityBondInterest) = 4000;  // private activity bond interest
+  F(r::kLine17NetOperatingLoss) = 2500;
   S(summary::kLine35) = 95000;
-  F(49) = 300;
+  F(r::kLine16Adjustment) = 300;
   S(summary::kLine38Tax) = 22000;
   S(summary::kForm4970Tax) = 100;
   S(summary::kForeignTaxCredit) = 400;
   Compute();
-  EXPECT_EQ(F(1), 0);
-  EXPECT_EQ(F(2), 3000);  // 2.5% of 120,000 is below 5,000
-  EXPECT_EQ(F(3), 8000);
-  EXPECT_EQ(F(40), 12000);
-  EXPECT_EQ(F(4), 2000);
-  EXPECT_EQ(F(5), 1000);
-  EXPECT_EQ(F(42), 500);
-  EXPECT_EQ(F(6), -600);
-  EXPECT_EQ(F(14), 500);
-  EXPECT_EQ(F(15), 17900);  // 3,000 + 8,000 + 2,000 + 1,000 - 600 + 4,000 + 500
-  EXPECT_EQ(F(16), 95300);
-  EXPECT_EQ(F(18), -159);
-  EXPECT_EQ(F(19), 115541);
-  EXPECT_EQ(F(21), 115541);
-  EXPECT_EQ(F(22), 32990);  // 33,750 - 25% of 3,041 (760.25)
-  EXPECT_EQ(F(52), -400);
-  EXPECT_EQ(F(27), 21700);
+  EXPECT_EQ(F(r::kLine1StandardDeduction), 0);
+  EXPECT_EQ(F(r::kLine2Medical), 3000);  // 2.5% of 120,000 is below 5,000
+  EXPECT_EQ(F(r::kLine3Taxes), 8000);
+  EXPECT_EQ(F(r::kLine4ScheduleAInterest), 12000);
+  EXPECT_EQ(F(r::kLine4MortgageInterest), 2000);
+  EXPECT_EQ(F(r::kLine5Miscellaneous), 1000);
+  EXPECT_EQ(F(r::kLine6TaxableRefunds), 500);
+  EXPECT_EQ(F(r::kLine6RefundOfTaxes), -600);
+  EXPECT_EQ(F(r::kLine14Total), 500);
+  // 3,000 + 8,000 + 2,000 + 1,000 - 600 + 4,000 + 500
+  EXPECT_EQ(F(r::kLine15AdjustmentsPreferences), 17900);
+  EXPECT_EQ(F(r::kLine16TaxableIncome), 95300);
+  EXPECT_EQ(F(r::kLine18ItemizedLimitation), -159);
+  EXPECT_EQ(F(r::kLine19Combined), 115541);
+  EXPECT_EQ(F(r::kLine21Amti), 115541);
+  EXPECT_EQ(F(r::kLine22Exemption), 32990);  // 33,750 - 25% of 3,041 (760.25)
+  EXPECT_EQ(F(r::kLine27ForeignTaxCredit), -400);
+  EXPECT_EQ(F(r::kLine27RegularTax), 21700);
   EXPECT_EQ(S(summary::k6251Nol), 2500);
   EXPECT_EQ(S(summary::k6251PrivateBondInterest), 4000);
 
   // Standard deduction: Part I's Schedule A lines are cleared.
   SharedText(shared_text::kItemized) = 'N';
   Compute();
-  EXPECT_EQ(F(1), 3900);
-  EXPECT_EQ(F(2) | F(3) | F(4) | F(5) | F(40), 0);
-  EXPECT_EQ(F(41), 10000);  // the entry stays
+  EXPECT_EQ(F(r::kLine1StandardDeduction), 3900);
+  EXPECT_EQ(F(r::kLine2Medical) | F(r::kLine3Taxes) | F(r::kLine4MortgageInterest) |
+                F(r::kLine5Miscellaneous) | F(r::kLine4ScheduleAInterest),
+            0);
+  EXPECT_EQ(F(r::kLine4InterestNotAddedBack), 10000);  // the entry stays
 }
 
 TEST_F(Form6251Test, ItemizedLimitationOnlyAboveTheAgiThreshold) {
@@ -168,7 +174,7 @@ TEST_F(Form6251Test, ItemizedLimitationOnlyAboveTheAgiThreshold) {
     SetStatus(c[0]);
     S(summary::kAgi) = c[1];
     Compute();
-    EXPECT_EQ(F(18), c[2]) << c[0] << " " << c[1];
+    EXPECT_EQ(F(r::kLine18ItemizedLimitation), c[2]) << c[0] << " " << c[1];
   }
 }
 
@@ -185,13 +191,13 @@ TEST_F(Form6251Test, NoItemizedLimitationWithTheStandardDeduction) {
   S(summary::kLine35) = 196100;
   S(summary::kSchATaxes) = 5000;
   S(summary::kSchAReduction) = 2559;
-  F(10) = 150000;
+  F(r::kLine10IncentiveStockOptions) = 150000;
   g_screenRecord.changed = true;
   Compute();
-  EXPECT_EQ(F(18), 0);
-  EXPECT_EQ(F(19), 350000);
-  EXPECT_EQ(F(22), 0);
-  EXPECT_EQ(F(24), 94500);
+  EXPECT_EQ(F(r::kLine18ItemizedLimitation), 0);
+  EXPECT_EQ(F(r::kLine19Combined), 350000);
+  EXPECT_EQ(F(r::kLine22Exemption), 0);
+  EXPECT_EQ(F(r::kLine24TentativeTaxBeforeCredit), 94500);
 }
 
 TEST_F(Form6251Test, SeparateReturnsAddToLine21) {
@@ -201,7 +207,7 @@ TEST_F(Form6251Test, SeparateReturnsAddToLine21) {
   for (const auto& c : cases) {
     S(summary::kLine35) = c[0];
     Compute();
-    EXPECT_EQ(F(21), c[1]) << c[0];
+    EXPECT_EQ(F(r::kLine21Amti), c[1]) << c[0];
   }
 }
 

@@ -6,9 +6,12 @@
 
 #include "forms/diagnostics.h"
 #include "forms/form1040.h"
+#include "records/6251A.h"
 #include "schedules_fixture.h"
 
 namespace {
+
+namespace r = record_6251a;
 
 class CreditsAmtTest : public ReturnFixture {
  protected:
@@ -112,10 +115,10 @@ TEST_F(CreditsAmtReturnTest, AlternativeMinimumTaxOnIncentiveStockOptions) {
   EXPECT_EQ(B(f1040b::kTax), 18092);
   // Line 21 = 3,900 + 150,000 + 76,100 = 230,000; exemption 33,750 less 25%
   // of 117,500 is 4,375; 28% of 225,625 less 3,500 is 59,675.
-  EXPECT_EQ(Stored("6251A", 21), 230000);
-  EXPECT_EQ(Stored("6251A", 22), 4375);
-  EXPECT_EQ(Stored("6251A", 24), 59675);
-  EXPECT_EQ(Stored("6251A", 28), 41583);
+  EXPECT_EQ(Stored("6251A", r::kLine21Amti), 230000);
+  EXPECT_EQ(Stored("6251A", r::kLine22Exemption), 4375);
+  EXPECT_EQ(Stored("6251A", r::kLine24TentativeTaxBeforeCredit), 59675);
+  EXPECT_EQ(Stored("6251A", r::kLine28AlternativeMinimumTax), 41583);
   EXPECT_EQ(B(f1040b::kAmt), 41583);
   EXPECT_FALSE(DiagnosticRaised(kDiagMayNeed6251));
 }
@@ -142,9 +145,9 @@ TEST_F(CreditsAmtReturnTest, WithoutForm6251TheTaxIsOnlyDiagnosed) {
   ASSERT_TRUE(Run("6251", "0<Enter><PgDn>"));  // the form is filled in
   Calculate();
   EXPECT_FALSE(DiagnosticRaised(kDiagMayNeed6251));
-  EXPECT_EQ(Stored("6251A", 21), 200000);
-  EXPECT_EQ(Stored("6251A", 22), 11875);
-  EXPECT_EQ(Stored("6251A", 24), 49175);
+  EXPECT_EQ(Stored("6251A", r::kLine21Amti), 200000);
+  EXPECT_EQ(Stored("6251A", r::kLine22Exemption), 11875);
+  EXPECT_EQ(Stored("6251A", r::kLine24TentativeTaxBeforeCredit), 49175);
   EXPECT_EQ(B(f1040b::kAmt), 8753);
 }
 
