@@ -7,62 +7,61 @@
 #include "forms/current_record.h"
 #include "forms/return_summary.h"
 #include "forms/supporting_forms_screens.h"
+#include "records/2119A.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
+namespace r = record_2119a;
+
 // One-time exclusion of 1995 (married filing separately: half).
 constexpr int32_t kExclusionLimit = 125000;
 constexpr int32_t kExclusionLimitSeparate = 62500;
-
-constexpr int kBoughtText = 0;     // line 2
-constexpr int kPlanText = 2;       // line 9
-constexpr int kAgeText = 3;        // line 10: "Y" you, "S" your spouse, "B" both
-constexpr int kThreeYearsText = 4; // line 11: owned and used 3 of the 5 years
-constexpr int kElectText = 6;      // the one-time exclusion is taken
-constexpr int kNotCarriedText = 13;
-constexpr int kShortTermText = 14;
 
 int32_t& F(int n) { return RecordAmount(n); }
 
 void Compute2119() {
   Summary(summary::k2119ShortTermGain) = 0;
   Summary(summary::k2119LongTermGain) = 0;
-  F(13) = F(14) = F(16) = 0;
+  for (int n : {r::kLine14Exclusion, r::kLine15GainAfterExclusion, r::kLine18AdjustedSalesPrice})
+    F(n) = 0;
   ZeroFields(18, 22);
-  const bool bought = RecordText(kBoughtText) == 'Y';
-  const bool plan = RecordText(kPlanText) == 'Y';
+  const bool bought = RecordText(r::kLine2NewHomeBought) == 'Y';
+  const bool plan = RecordText(r::kLine9PlanToReplace) == 'Y';
   // The exclusion is an election of its own; planning to replace the home
   // (line 9) does not take it. It needs someone 55 or older (line 10) who
   // owned and lived in the home 3 of the last 5 years (line 11).
-  const char age = RecordText(kAgeText);
-  const bool exclusion = RecordText(kElectText) == 'Y' && (age == 'Y' || age == 'S' || age == 'B') &&
-                         RecordText(kThreeYearsText) == 'Y';
-  const bool keep = RecordText(kNotCarriedText) == 'Y';
+  const char age = RecordText(r::kLine10Age55OrOlder);
+  const bool exclusion = RecordText(r::kExclusionElected) == 'Y' &&
+                         (age == 'Y' || age == 'S' || age == 'B') &&
+                         RecordText(r::kLine11OwnedAndUsed3Years) == 'Y';
+  const bool keep = RecordText(r::kGainNotCarried) == 'Y';
 
-  F(10) = Sub(F(8), F(9));
-  F(12) = NonNeg(Sub(F(10), F(11)));
-  if (F(12) == 0) return;
+  F(r::kLine6AmountRealized) = Sub(F(r::kLine4SellingPrice), F(r::kLine5ExpenseOfSale));
+  F(r::kLine8GainOnSale) = NonNeg(Sub(F(r::kLine6AmountRealized), F(r::kLine7AdjustedBasis)));
+  if (F(r::kLine8GainOnSale) == 0) return;
   if (!bought && plan) return;  // the gain waits for the replacement
   if (exclusion) {
-    F(13) = MinAmt(F(12), g_separate ? kExclusionLimitSeparate : kExclusionLimit);
-    RecordText(kShortTermText) = 'N';  // held three years: long-term
+    F(r::kLine14Exclusion) =
+        MinAmt(F(r::kLine8GainOnSale), g_separate ? kExclusionLimitSeparate : kExclusionLimit);
+    RecordText(r::kGainShortTerm) = 'N';  // held three years: long-term
   }
-  F(14) = Sub(F(12), F(13));
-  int32_t gain = F(14);
-  if (F(14) > 0 && bought) {
-    F(18) = Add({F(13), F(15)});
-    F(16) = Sub(F(10), F(18));
-    F(19) = NonNeg(Sub(F(16), F(17)));
-    F(20) = MinAmt(F(19), F(14));
-    gain = F(20);
-    F(21) = Sub(F(14), F(20));
-    F(22) = Sub(F(17), F(21));
+  F(r::kLine15GainAfterExclusion) = Sub(F(r::kLine8GainOnSale), F(r::kLine14Exclusion));
+  int32_t gain = F(r::kLine15GainAfterExclusion);
+  if (F(r::kLine15GainAfterExclusion) > 0 && bought) {
+    F(r::kLine17Total) = Add({F(r::kLine14Exclusion), F(r::kLine16FixingUpExpenses)});
+    F(r::kLine18AdjustedSalesPrice) = Sub(F(r::kLine6AmountRealized), F(r::kLine17Total));
+    F(r::kLine20Difference) =
+        NonNeg(Sub(F(r::kLine18AdjustedSalesPrice), F(r::kLine19bCostOfNewHome)));
+    F(r::kLine21TaxableGain) = MinAmt(F(r::kLine20Difference), F(r::kLine15GainAfterExclusion));
+    gain = F(r::kLine21TaxableGain);
+    F(r::kLine22PostponedGain) = Sub(F(r::kLine15GainAfterExclusion), F(r::kLine21TaxableGain));
+    F(r::kLine23BasisOfNewHome) = Sub(F(r::kLine19bCostOfNewHome), F(r::kLine22PostponedGain));
   }
   if (keep) return;
-  if (RecordText(kShortTermText) == 'Y') {
+  if (RecordText(r::kGainShortTerm) == 'Y') {
     Summary(summary::k2119ShortTermGain) = gain;
   } else {
     Summary(summary::k2119LongTermGain) = gain;
@@ -83,49 +82,49 @@ constexpr FieldDecl Who(const char* name, int position) {
 }
 
 constexpr FieldDecl k2119Fields[] = {
-    Date("1 date sold", 20),
-    YesNo("2 new home bought", kBoughtText),
-    YesNo("3 rented or business use", 1),
-    Entered("4 selling price", 8),
-    Entered("5 expense of sale", 9),
-    Computed("6 amount realized", 10),
-    Entered("7 adjusted basis", 11),
-    Computed("8 gain on sale", 12),
-    YesNo("9 plan to replace", kPlanText),
-    YesNo("gain is short-term", kShortTermText),
-    YesNo("gain not carried", kNotCarriedText),
+    Date("1 date sold", r::kLine1DateSold),
+    YesNo("2 new home bought", r::kLine2NewHomeBought),
+    YesNo("3 rented or business use", r::kLine3RentedOrBusiness),
+    Entered("4 selling price", r::kLine4SellingPrice),
+    Entered("5 expense of sale", r::kLine5ExpenseOfSale),
+    Computed("6 amount realized", r::kLine6AmountRealized),
+    Entered("7 adjusted basis", r::kLine7AdjustedBasis),
+    Computed("8 gain on sale", r::kLine8GainOnSale),
+    YesNo("9 plan to replace", r::kLine9PlanToReplace),
+    YesNo("gain is short-term", r::kGainShortTerm),
+    YesNo("gain not carried", r::kGainNotCarried),
 };
 
 constexpr FieldDecl k2119BFields[] = {
-    YesNo("exclusion elected", kElectText),
-    Who("10 age 55 or older", kAgeText),
-    YesNo("11 owned and used 3 years", kThreeYearsText),
-    Who("12 owner at sale", 5),
-    {.name = "13 spouse's SSN", .kind = kKindText, .index = 37, .length = 11, .enterable = true},
-    Computed("14 exclusion", 13),
+    YesNo("exclusion elected", r::kExclusionElected),
+    Who("10 age 55 or older", r::kLine10Age55OrOlder),
+    YesNo("11 owned and used 3 years", r::kLine11OwnedAndUsed3Years),
+    Who("12 owner at sale", r::kLine12OwnerAtSale),
+    TextAt("13 spouse's SSN", r::kLine13SpouseSsn, r::kLine13SpouseSsnLength),
+    Computed("14 exclusion", r::kLine14Exclusion),
 };
 
 constexpr FieldDecl k2119CFields[] = {
-    Computed("15 gain after exclusion", 14),
-    Entered("16 fixing-up expenses", 15),
-    Computed("17", 18),
-    Computed("18 adjusted sales price", 16),
-    Date("19a date moved in", 28),
-    Entered("19b cost of new home", 17),
-    Computed("20", 19),
-    Computed("21 taxable gain", 20),
-    Computed("22 postponed gain", 21),
-    Computed("23 basis of new home", 22),
+    Computed("15 gain after exclusion", r::kLine15GainAfterExclusion),
+    Entered("16 fixing-up expenses", r::kLine16FixingUpExpenses),
+    Computed("17", r::kLine17Total),
+    Computed("18 adjusted sales price", r::kLine18AdjustedSalesPrice),
+    Date("19a date moved in", r::kLine19aDateMovedIn),
+    Entered("19b cost of new home", r::kLine19bCostOfNewHome),
+    Computed("20", r::kLine20Difference),
+    Computed("21 taxable gain", r::kLine21TaxableGain),
+    Computed("22 postponed gain", r::kLine22PostponedGain),
+    Computed("23 basis of new home", r::kLine23BasisOfNewHome),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_2119.size()> g_fields_2119 =
-    JoinFieldDecls(kScreenMarks_2119, k2119Fields);
+    JoinFieldDecls(kScreenMarks_2119, k2119Fields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2119B.size()> g_fields_2119B =
-    JoinFieldDecls(kScreenMarks_2119B, k2119BFields);
+    JoinFieldDecls(kScreenMarks_2119B, k2119BFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_2119C.size()> g_fields_2119C =
-    JoinFieldDecls(kScreenMarks_2119C, k2119CFields);
+    JoinFieldDecls(kScreenMarks_2119C, k2119CFields, r::kFields);
 
 int Form2119Handler(int mode) {
   switch (mode) {

@@ -7,10 +7,13 @@
 
 #include "forms/supporting_forms_screens.h"
 #include "forms_fixture.h"
+#include "records/2119A.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_2119a;
 
 class Form2119Test : public FormsTest {
  protected:
@@ -18,9 +21,9 @@ class Form2119Test : public FormsTest {
   static int32_t S(int n) { return Summary(n); }
   // Selling price, expense of sale, basis; answers by text position.
   static void Sale(int32_t price, int32_t expense, int32_t basis, const char* answers) {
-    F(8) = price;
-    F(9) = expense;
-    F(11) = basis;
+    F(r::kLine4SellingPrice) = price;
+    F(r::kLine5ExpenseOfSale) = expense;
+    F(r::kLine7AdjustedBasis) = basis;
     for (int i = 0; answers[i]; i += 2) RecordText(answers[i] - 'a') = answers[i + 1];
   }
   static void Compute() { Form2119Handler(kModeCompute); }
@@ -35,15 +38,15 @@ TEST_F(Form2119Test, ExclusionOfASingleOrSeparateSeller) {
   for (int status : {1, 3}) {
     SetStatus(status);
     ClearRecord(&g_screenRecord);
-    RecordText(14) = 'Y';
+    RecordText(r::kGainShortTerm) = 'Y';
     Sale(260000, 10000, 100000, kElect);
     Compute();
-    EXPECT_EQ(F(10), 250000);
-    EXPECT_EQ(F(12), 150000);
+    EXPECT_EQ(F(r::kLine6AmountRealized), 250000);
+    EXPECT_EQ(F(r::kLine8GainOnSale), 150000);
     int32_t exclusion = status == 3 ? 62500 : 125000;
-    EXPECT_EQ(F(13), exclusion);
-    EXPECT_EQ(F(14), 150000 - exclusion);
-    EXPECT_EQ(RecordText(14), 'N');
+    EXPECT_EQ(F(r::kLine14Exclusion), exclusion);
+    EXPECT_EQ(F(r::kLine15GainAfterExclusion), 150000 - exclusion);
+    EXPECT_EQ(RecordText(r::kGainShortTerm), 'N');
     EXPECT_EQ(S(summary::k2119LongTermGain), 150000 - exclusion);
     EXPECT_EQ(S(summary::k2119ShortTermGain), 0);
   }
@@ -70,40 +73,40 @@ TEST_F(Form2119Test, ExclusionNeedsTheAgeAndResidenceAnswers) {
     ClearRecord(&g_screenRecord);
     Sale(260000, 10000, 100000, c.answers);
     Compute();
-    EXPECT_EQ(F(13), c.exclusion);
+    EXPECT_EQ(F(r::kLine14Exclusion), c.exclusion);
     EXPECT_EQ(S(summary::k2119LongTermGain), 150000 - c.exclusion);
   }
 }
 
 TEST_F(Form2119Test, GainPostponedByANewHome) {
   Sale(200000, 12000, 80000, kBought);
-  F(15) = 3000;    // fixing-up
-  F(17) = 170000;  // cost of the new home
-  RecordText(14) = 'Y';
+  F(r::kLine16FixingUpExpenses) = 3000;    // fixing-up
+  F(r::kLine19bCostOfNewHome) = 170000;  // cost of the new home
+  RecordText(r::kGainShortTerm) = 'Y';
   Compute();
-  EXPECT_EQ(F(12), 108000);
-  EXPECT_EQ(F(13), 0);
-  EXPECT_EQ(F(18), 3000);
-  EXPECT_EQ(F(16), 185000);
-  EXPECT_EQ(F(19), 15000);
-  EXPECT_EQ(F(20), 15000);
-  EXPECT_EQ(F(21), 93000);
-  EXPECT_EQ(F(22), 77000);
+  EXPECT_EQ(F(r::kLine8GainOnSale), 108000);
+  EXPECT_EQ(F(r::kLine14Exclusion), 0);
+  EXPECT_EQ(F(r::kLine17Total), 3000);
+  EXPECT_EQ(F(r::kLine18AdjustedSalesPrice), 185000);
+  EXPECT_EQ(F(r::kLine20Difference), 15000);
+  EXPECT_EQ(F(r::kLine21TaxableGain), 15000);
+  EXPECT_EQ(F(r::kLine22PostponedGain), 93000);
+  EXPECT_EQ(F(r::kLine23BasisOfNewHome), 77000);
   EXPECT_EQ(S(summary::k2119ShortTermGain), 15000);
   EXPECT_EQ(S(summary::k2119LongTermGain), 0);
 }
 
 TEST_F(Form2119Test, ExclusionAndPostponementTogether) {
   Sale(260000, 10000, 100000, "aYdYeYgY");
-  F(17) = 110000;
+  F(r::kLine19bCostOfNewHome) = 110000;
   Compute();
-  EXPECT_EQ(F(14), 25000);
-  EXPECT_EQ(F(18), 125000);
-  EXPECT_EQ(F(16), 125000);
-  EXPECT_EQ(F(19), 15000);
-  EXPECT_EQ(F(20), 15000);
-  EXPECT_EQ(F(21), 10000);
-  EXPECT_EQ(F(22), 100000);
+  EXPECT_EQ(F(r::kLine15GainAfterExclusion), 25000);
+  EXPECT_EQ(F(r::kLine17Total), 125000);
+  EXPECT_EQ(F(r::kLine18AdjustedSalesPrice), 125000);
+  EXPECT_EQ(F(r::kLine20Difference), 15000);
+  EXPECT_EQ(F(r::kLine21TaxableGain), 15000);
+  EXPECT_EQ(F(r::kLine22PostponedGain), 10000);
+  EXPECT_EQ(F(r::kLine23BasisOfNewHome), 100000);
   EXPECT_EQ(S(summary::k2119LongTermGain), 15000);
 }
 
@@ -130,13 +133,13 @@ TEST_F(Form2119Test, NothingCarried) {
 // a buyer who answers line 9 keeps the gain for the rollover alone.
 TEST_F(Form2119Test, PlanningToReplaceTakesNoExclusion) {
   Sale(260000, 10000, 100000, "aYcY");
-  F(17) = 300000;
+  F(r::kLine19bCostOfNewHome) = 300000;
   Compute();
-  EXPECT_EQ(F(13), 0);
-  EXPECT_EQ(F(14), 150000);
-  EXPECT_EQ(F(20), 0);
-  EXPECT_EQ(F(21), 150000);
-  EXPECT_EQ(F(22), 150000);
+  EXPECT_EQ(F(r::kLine14Exclusion), 0);
+  EXPECT_EQ(F(r::kLine15GainAfterExclusion), 150000);
+  EXPECT_EQ(F(r::kLine21TaxableGain), 0);
+  EXPECT_EQ(F(r::kLine22PostponedGain), 150000);
+  EXPECT_EQ(F(r::kLine23BasisOfNewHome), 150000);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "forms/form1040.h"
 #include "records/2106A.h"
+#include "records/2119A.h"
 #include "schedules_fixture.h"
 
 namespace {
@@ -88,10 +89,10 @@ TEST_F(SupportingFormsTest, WholeReturnThroughEverySupportingForm) {
 
   EXPECT_EQ(Stored("4562AA", 79), 17500);
   EXPECT_EQ(Stored("4562AA", 43), 20000);
-  EXPECT_EQ(Stored("2119A", 13), 125000);
-  EXPECT_EQ(Stored("2119A", 20), 15000);  // taxable gain
-  EXPECT_EQ(Stored("2119A", 21), 10000);  // postponed
-  EXPECT_EQ(Stored("2119A", 22), 100000);
+  EXPECT_EQ(Stored("2119A", record_2119a::kLine14Exclusion), 125000);
+  EXPECT_EQ(Stored("2119A", record_2119a::kLine21TaxableGain), 15000);  // taxable gain
+  EXPECT_EQ(Stored("2119A", record_2119a::kLine22PostponedGain), 10000);  // postponed
+  EXPECT_EQ(Stored("2119A", record_2119a::kLine23BasisOfNewHome), 100000);
   EXPECT_EQ(Summary(summary::k2119LongTermGain), 15000);
   EXPECT_EQ(Stored("3903A", 8), 4500);
   EXPECT_EQ(Stored("8606AT", 30), 7500);
