@@ -24,12 +24,16 @@ constexpr int kContinuationUsed = 9;
 
 // Every field of Part I is the field of Part II of the same name.
 constexpr bool PartsShareTheLayout() {
+  // Matched by place first (cheap to compare), then by name, so that the
+  // check stays within every compiler's budget for constant evaluation.
   for (const RecordField& s : record_d010::kFields) {
     bool found = false;
-    for (const RecordField& l : record_d020::kFields)
-      if (std::string_view(s.name) == l.name)
-        found = s.amount == l.amount && s.index == l.index && s.length == l.length &&
-                s.kind == l.kind && s.entered == l.entered;
+    for (const RecordField& l : record_d020::kFields) {
+      if (s.amount != l.amount || s.index != l.index) continue;
+      found = std::string_view(s.name) == l.name && s.length == l.length && s.kind == l.kind &&
+              s.entered == l.entered;
+      break;
+    }
     if (!found) return false;
   }
   return true;
