@@ -139,7 +139,6 @@ void SendFormat(const char* format, ...) {
   PutPrintText(buffer);
 }
 
-bool GraphicOutputReady() { return true; }
 
 void SetGraphicSink(const GraphicSink* sink) { g_sink = sink; }
 

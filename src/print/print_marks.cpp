@@ -65,6 +65,10 @@ void MarkNZ(int w, const RecordDescriptor& rec, int n) {
 }
 
 void MarkX(int w, int k) { MarkX(w, g_screenRecord, k); }
+void MarkChecked(int w, int k) {
+  const char c = g_screenRecord.text[k];
+  g_printWork.s[w] = c == 'X' || c == 'Y' ? 'X' : ' ';
+}
 void MarkYN(int w, int k) { MarkYN(w, g_screenRecord, k); }
 void MarkYES(int w, int k) { MarkYES(w, g_screenRecord, k); }
 void MarkNZ(int w, int n) { MarkNZ(w, g_screenRecord, n); }

@@ -31,6 +31,9 @@ void MarkNZ(int w, const RecordDescriptor& rec, int n);
 
 // The same marks read from the form record buffer F (g_screenRecord).
 void MarkX(int w, int k);
+// W s[w] = "X" when F s[k] is checked: "X" in a check-mark field, "Y" in a
+// Y/N field.
+void MarkChecked(int w, int k);
 void MarkYN(int w, int k);
 void MarkYES(int w, int k);
 void MarkNZ(int w, int n);

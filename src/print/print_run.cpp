@@ -170,9 +170,9 @@ void PrintRun(PrintList list, int mode, char instance) {
 
   g_run.kind = g_options.printerKind <= kGraphicsNone ? static_cast<GraphicsKind>(g_options.printerKind)
                                                       : kGraphicsNone;
-  // Without a graphic renderer a normal run prints the plain text pages.
-  bool graphicForm = CanPrintGraphicForm(g_run.kind) && GraphicOutputReady();
-  bool textPages = mode == kPrintNormal && !graphicForm;
+  // A normal run on a printer that cannot print the graphic form prints
+  // the plain text pages.
+  bool textPages = mode == kPrintNormal && !CanPrintGraphicForm(g_run.kind);
   StartPrintQueue();
   PrintQueueFacts facts = BuildPrintQueue(list, instance, textPages, 0);
 
@@ -190,7 +190,7 @@ void PrintRun(PrintList list, int mode, char instance) {
 
   g_run.dataOnly = facts.has1040Page && destination != kDestinationScreen;
   if (g_run.dataOnly) {
-    g_run.graphic = graphicForm;
+    g_run.graphic = CanPrintGraphicForm(g_run.kind);
     switch (mode) {
       case kPrintGraphic:
         g_run.graphic = true;

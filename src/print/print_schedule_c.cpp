@@ -19,12 +19,6 @@ constexpr int kOwnerAt = 1;
 constexpr int kOtherMethodAt = 219, kOtherInventoryAt = 239, kOtherLength = 20;
 constexpr int kMealsNotLimited = 46, kMealsLimited = 47;
 
-// W s[w] = "X" when the check-mark field F s[k] is checked.
-void MarkChecked(int w, int k) {
-  const char c = g_screenRecord.text[k];
-  g_printWork.s[w] = c == 'X' || c == 'Y' ? 'X' : ' ';
-}
-
 bool LoadBusiness() {
   char key[8];
   std::snprintf(key, sizeof key, "C010 %c", g_printRun.instance);

@@ -21,13 +21,6 @@ bool LoadFarm() {
   return GetRec(&g_screenRecord, key) != 0;
 }
 
-// W s[w] = "X" when F s[k] is checked: "X" in a check-mark field (the
-// election of line 8c), "Y" in a Y/N field (the method boxes).
-void MarkChecked(int w, int k) {
-  const char c = g_screenRecord.text[k];
-  g_printWork.s[w] = c == 'X' || c == 'Y' ? 'X' : ' ';
-}
-
 bool Accrual() { return g_screenRecord.text[kAccrualAt] == 'Y'; }
 
 }  // namespace

@@ -46,10 +46,8 @@ void WriteScreenLine(const char* text);  // screen only: one line, then scroll
 void PutPrintByte(uint8_t byte);
 void PutPrintText(const char* text);   // bytes up to the zero
 
-// The graphic renderer. GraphicOutputReady tells whether one is built in;
-// until it is, BeginGraphicRun returns false, a normal run prints the plain
-// text pages instead and a graphic run ends with the memory message.
-bool GraphicOutputReady();
+// The graphic renderer (graphic_render.cpp). BeginGraphicRun returns false
+// when the raster cannot be had; the run then ends with the memory message.
 bool BeginGraphicRun(GraphicsKind kind);
 void BeginGraphicPage(int page);
 void RenderGraphicLine(const char* line);
