@@ -5,6 +5,7 @@
 
 #include "screens/field_convert.h"
 #include "screens/field_engine.h"
+#include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
@@ -57,6 +58,8 @@ void ShowField() {
   SetColour(g_field.enterable ? kSlotEnterable : kSlotComputed);
   FormatField(1);
   int w = int(strlen(g_displayBuffer));
-  if (g_readOnlyScreen) memset(g_displayBuffer, '_', size_t(w));
+  // Read-only: the engine's own switch, or the screen's handler said so in
+  // mode 0 (SetReadOnlyScreen).
+  if (g_readOnlyScreen || g_readOnlyFlag) memset(g_displayBuffer, '_', size_t(w));
   WriteField(g_field.column, g_field.row, g_displayBuffer, w);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "screens/field_engine.h"
+#include "screens/record_state.h"
 #include "ui/terminal.h"
 
 FieldEntry* g_fieldTable = nullptr;
@@ -32,6 +33,9 @@ void SetFieldTable(FieldEntry* table, int count) {
   g_fieldTable = table;
   g_fieldCount = table ? count : 0;
   g_clickedField = 0;
+  // A new table is editable until its screen's handler makes it read-only,
+  // so a read-only screen left behind does not hide the next one's values.
+  g_readOnlyFlag = false;
   SetFieldClickRoutine(FieldClickRoutine);
 }
 

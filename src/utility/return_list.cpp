@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "screens/screen_table.h"
 #include "storage/file_layer.h"
 #include "storage/record.h"
 #include "storage/return_file.h"
@@ -126,7 +127,14 @@ std::vector<std::string> ListReturnNames(bool* tooMany) {
 }
 
 bool ReturnSelected() { return *g_indicator != 0; }
-void SetReturnSelected(bool selected) { *g_indicator = selected ? 1 : 0; }
+void SetReturnSelected(bool selected) {
+  // Instance letters remembered on the forms' screens belong to the return
+  // that was open: a newly selected return starts without them, so its
+  // screens offer only letters it has.
+  if (selected)
+    for (ScreenEntry& e : g_screens) e.lastInstance = 0;
+  *g_indicator = selected ? 1 : 0;
+}
 
 void GotoScreen(const char* id) {
   if (g_gotoScreen && g_screenIndex) g_gotoScreen(id, g_screenIndex);

@@ -109,7 +109,8 @@ int SetupLoop(int printerFlag, const char* screenId, int (*fields)(int mode)) {
   FirstEnterableField();
   for (;;) {
     bool redraw = true;
-    KeyLegend(kLegendF2 | kLegendArrows);
+    // F2 acts only on the printer screens (the printer list).
+    KeyLegend(printerFlag ? kLegendF2 | kLegendArrows : kLegendArrows);
     DecodeField(g_currentField);
     g_fieldCounter = g_currentField;
     g_typedLength = 0;
