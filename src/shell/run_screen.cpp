@@ -1,6 +1,7 @@
 // The main loop's unit: RunScreen shows the current screen and lets it run
 // by its type letter until the user moves away; InfoScreenLoop is the key
 // loop of screens without a record; ExitScreen is the exit screen.
+#include "forms/calc_screen.h"
 #include "forms/schedule_ab_screens.h"
 #include "print/print_engine.h"
 #include "screens/painter.h"
@@ -43,13 +44,18 @@ void Paint(const ScreenEntry& e) {
   if (e.definition) PaintScreen(e.definition->packed);
 }
 
-}  // namespace
-
-int InfoScreenLoop(int legendFlags) {
+// The key loop of a screen without a record. A screen's own keys, when it
+// has any, are offered first: `own` answers 0 (not its key), 1 (handled,
+// stay) or 2 (the user moves away).
+int KeyLoop(int legendFlags, int (*own)(uint16_t key)) {
   for (;;) {
     KeyLegend(legendFlags);
     uint16_t key = GetEvent();
     CloseHelpWindow();
+    if (int o = own ? own(key) : 0) {
+      if (o == 2) return 1;
+      continue;
+    }
     int r = NavigationKey(key);
     if ((legendFlags & kLegendF4) && key == kKeyF4) {
       const ScreenEntry& e = g_screens[g_screenIndex];
@@ -65,6 +71,23 @@ int InfoScreenLoop(int legendFlags) {
     if (r != 0 && r != 2) return 1;
   }
 }
+
+// The calculation screen's list of diagnostics. Enter on one opens the
+// screen where it is mended; the calculation screen first takes the place
+// of the current form in the Back history, so that F9 there comes back.
+int CalcScreenOwnKey(uint16_t key) {
+  int screen = -1;
+  int answer = CalcScreenKey(key, &screen);
+  if (answer != kCalcKeyOpen) return answer;
+  BackHistoryPush();
+  g_screenIndex = static_cast<int16_t>(screen);
+  g_instanceLetter = ' ';
+  return 2;
+}
+
+}  // namespace
+
+int InfoScreenLoop(int legendFlags) { return KeyLoop(legendFlags, nullptr); }
 
 int InfoScreenHandler(int /*mode*/) { return InfoScreenLoop(0); }
 
@@ -88,7 +111,7 @@ int RunScreen() {
         if (e.type == 'S') return RecordScreen();
         BackHistoryAdvanceSlot();
         RunCalculationScreen();
-        return InfoScreenLoop(kLegendF4);
+        return KeyLoop(kLegendF4 | (CalcScreenHasList() ? kLegendArrows : 0), CalcScreenOwnKey);
       }
       if (g_toldToSelect) return InfoScreenLoop(0);
       if (PickReturn()) {
