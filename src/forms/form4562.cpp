@@ -10,11 +10,18 @@
 #include "forms/return_summary.h"
 #include "forms/supporting_forms_screens.h"
 #include "forms/work_record.h"
+#include "records/4562A.h"
+#include "records/4562B.h"
+#include "records/4562C.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "storage/record.h"
 
 namespace {
+
+namespace a = record_4562a;
+namespace b = record_4562b;
+namespace c = record_4562c;
 
 // Section 179 limits of 1995; spouses filing separately split the dollar
 // limitation, half each.
@@ -22,26 +29,35 @@ constexpr int32_t kMaxSection179 = 17500;
 constexpr int32_t kMaxSection179Separate = 8750;
 constexpr int32_t kSection179Threshold = 200000;
 
-// The business or activity names an instance in the instance list.
-constexpr int kActivityIndex = 11;
+// The business or activity names an instance in the instance list by its
+// first 55 characters (the list's index counts text positions from 1).
 constexpr int kActivityShown = 55;
 
 constexpr int kVehicles = 6;
+constexpr int kVehicleStep = c::kLine30Vehicle2TotalMiles - c::kLine30Vehicle1TotalMiles;
 
 int32_t& F(int n) { return RecordAmount(n); }
 
 void ComputeFront() {
-  F(70) = g_separate ? kMaxSection179Separate : kMaxSection179;
-  F(72) = kSection179Threshold;
-  F(73) = NonNeg(Sub(F(71), F(72)));
-  F(74) = NonNeg(Sub(F(70), F(73)));
-  F(82) = Add({F(3), F(4), F(75)});
-  F(76) = MinAmt(F(74), F(82));
-  if (F(76) == 0 && F(78) == 0) F(74) = 0;
-  F(77) = MinAmt(NonNeg(F(81)), F(74));
-  F(79) = MinAmt(Add({F(76), F(78)}), F(77));
-  F(80) = Add({F(76), -int64_t{F(79)}, F(78)});
-  F(43) = Add({SumFields(20, 36), F(79)});
+  F(a::kLine1Maximum) = g_separate ? kMaxSection179Separate : kMaxSection179;
+  F(a::kLine3Threshold) = kSection179Threshold;
+  F(a::kLine4Reduction) = NonNeg(Sub(F(a::kLine2TotalCost), F(a::kLine3Threshold)));
+  F(a::kLine5DollarLimitation) = NonNeg(Sub(F(a::kLine1Maximum), F(a::kLine4Reduction)));
+  F(a::kLine8TotalElectedCost) =
+      Add({F(a::kLine6ElectedCost1), F(a::kLine6ElectedCost2), F(a::kLine7ListedProperty)});
+  F(a::kLine9TentativeDeduction) = MinAmt(F(a::kLine5DollarLimitation), F(a::kLine8TotalElectedCost));
+  if (F(a::kLine9TentativeDeduction) == 0 && F(a::kLine10CarryoverFrom1994) == 0)
+    F(a::kLine5DollarLimitation) = 0;
+  F(a::kLine11IncomeLimitation) = MinAmt(NonNeg(F(a::kLine11BusinessIncome)), F(a::kLine5DollarLimitation));
+  F(a::kLine12Section179Deduction) =
+      MinAmt(Add({F(a::kLine9TentativeDeduction), F(a::kLine10CarryoverFrom1994)}),
+             F(a::kLine11IncomeLimitation));
+  F(a::kLine13CarryoverTo1996) = Add({F(a::kLine9TentativeDeduction),
+                                      -int64_t{F(a::kLine12Section179Deduction)},
+                                      F(a::kLine10CarryoverFrom1994)});
+  // Line 20: the deductions of lines 14a-15c (fields 20-32), 16-19 and 12.
+  F(a::kLine20Total) = Add({SumFields(a::kLine14aDeduction, a::kLine18AcrsAndOther),
+                            F(a::kLine12Section179Deduction)});
 }
 
 // Lines 7 and 19 of the front from the listed property page of the same
@@ -51,21 +67,21 @@ void LinkListedProperty() {
   FormatKey(key, "4562B");
   key[5] = g_recordKey[5];
   ReadWorkRecord(key);
-  F(75) = WorkAmount(41);
-  F(33) = WorkAmount(40);
+  F(a::kLine7ListedProperty) = WorkAmount(b::kLine26TotalElectedCost);
+  F(a::kLine19ListedProperty) = WorkAmount(b::kLine25TotalDepreciation);
 }
 
 void ComputeListed() {
-  F(40) = SumFields(20, 25);
-  F(41) = SumFields(30, 32);
+  F(b::kLine25TotalDepreciation) = SumFields(b::kLine23Row1Depreciation, b::kLine24Row3Depreciation);
+  F(b::kLine26TotalElectedCost) = SumFields(b::kLine23Row1ElectedCost, b::kLine23Row3ElectedCost);
 }
 
 // Lines 7 and 19 of the front come from the listed property page just
 // written: the front of the same letter is read into the screen's record,
 // recomputed and written.
 void CarryListedToFront() {
-  const int32_t depreciation = F(40);
-  const int32_t elected = F(41);
+  const int32_t depreciation = F(b::kLine25TotalDepreciation);
+  const int32_t elected = F(b::kLine26TotalElectedCost);
   char key[7];
   FormatKey(key, "4562A");
   key[5] = g_recordKey[5];
@@ -74,9 +90,9 @@ void CarryListedToFront() {
   int32_t before[200];
   const int n = record->n < 200 ? record->n : 200;
   std::memcpy(before, record->values, sizeof(int32_t) * size_t(n));
-  RecordText(0) = key[5];
-  F(75) = elected;
-  F(33) = depreciation;
+  RecordText(a::kFormLetter) = key[5];
+  F(a::kLine7ListedProperty) = elected;
+  F(a::kLine19ListedProperty) = depreciation;
   ComputeFront();
   // A front on file whose amounts now differ is written even when the
   // totals went back to 0, so that it does not keep the old ones.
@@ -86,9 +102,13 @@ void CarryListedToFront() {
 }
 
 void ComputeVehiclesAndAmortization() {
-  for (int k = 0; k < kVehicles; ++k)
-    F(1 + 4 * k) = Add({F(2 + 4 * k), F(3 + 4 * k), F(4 + 4 * k)});
-  F(50) = SumFields(47, 49);
+  for (int k = 0; k < kVehicles; ++k) {
+    const int v = kVehicleStep * k;
+    F(c::kLine30Vehicle1TotalMiles + v) =
+        Add({F(c::kLine27Vehicle1BusinessMiles + v), F(c::kLine28Vehicle1CommutingMiles + v),
+             F(c::kLine29Vehicle1OtherMiles + v)});
+  }
+  F(c::kLine41Total) = SumFields(c::kLine39Amortization1, c::kLine40Before1995);
 }
 
 }  // namespace
@@ -97,7 +117,7 @@ int Form4562FrontHandler(int mode) {
   int result = StandardInstanceHandling(mode, 0);
   switch (mode) {
     case kModeOpen:
-      g_instanceNameIndex = kActivityIndex;
+      g_instanceNameIndex = a::kBusinessOrActivity + 1;
       g_instanceNameLength = kActivityShown;
       g_eraseText = "ERASE FRONT OF THIS FORM 4562";
       break;

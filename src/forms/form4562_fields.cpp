@@ -4,12 +4,21 @@
 // vehicles) and 4562F (Section C, amortization) on "4562C". Field 1 of each
 // shows the instance letter.
 #include "forms/supporting_forms_screens.h"
+#include "records/4562A.h"
+#include "records/4562B.h"
+#include "records/4562C.h"
 #include "screens/field_decl.h"
 
 namespace {
 
-constexpr FieldDecl kLetter = {.name = "form letter", .kind = kKindText, .index = 1, .length = 1,
-                               .upper = true};
+namespace a = record_4562a;
+namespace b = record_4562b;
+namespace c = record_4562c;
+
+// The form letter stands at text position 0 of all three records.
+constexpr FieldDecl kLetter = TextAt("form letter", a::kFormLetter, a::kFormLetterLength, Entry::kComputed,
+                                     Letters::kUpper);
+static_assert(a::kFormLetter == b::kFormLetter && a::kFormLetter == c::kFormLetter);
 constexpr FieldDecl Date(const char* name, int position) {
   return {.name = name, .kind = kKindDate, .index = position + 1, .length = 8, .enterable = true};
 }
@@ -20,35 +29,56 @@ constexpr FieldDecl YesNo(const char* name, int position) {
 
 constexpr FieldDecl k4562Fields[] = {
     kLetter,
-    TextAt("business or activity", 10, 70),
-    Computed("1 maximum", 70),
-    Entered("2 total cost", 71),
-    Computed("3 threshold", 72),
-    Computed("4 reduction", 73),
-    Computed("5 dollar limitation", 74),
-    TextAt("6 description 1", 80, 36), Entered("6 cost 1", 1), Entered("6 elected cost 1", 3),
-    TextAt("6 description 2", 120, 36), Entered("6 cost 2", 2), Entered("6 elected cost 2", 4),
-    Computed("7 listed property", 75),
-    Computed("8 total elected cost", 82),
-    Computed("9 tentative deduction", 76),
-    Entered("10 carryover from 1994", 78),
-    Entered("11 business income", 81),
-    Computed("11 income limitation", 77),
-    Computed("12 section 179 deduction", 79),
-    Computed("13 carryover to 1996", 80),
+    TextAt("business or activity", a::kBusinessOrActivity, a::kBusinessOrActivityLength),
+    Computed("1 maximum", a::kLine1Maximum),
+    Entered("2 total cost", a::kLine2TotalCost),
+    Computed("3 threshold", a::kLine3Threshold),
+    Computed("4 reduction", a::kLine4Reduction),
+    Computed("5 dollar limitation", a::kLine5DollarLimitation),
+    TextAt("6 description 1", a::kLine6Description1, a::kLine6Description1Length),
+    Entered("6 cost 1", a::kLine6Cost1), Entered("6 elected cost 1", a::kLine6ElectedCost1),
+    TextAt("6 description 2", a::kLine6Description2, a::kLine6Description2Length),
+    Entered("6 cost 2", a::kLine6Cost2), Entered("6 elected cost 2", a::kLine6ElectedCost2),
+    Computed("7 listed property", a::kLine7ListedProperty),
+    Computed("8 total elected cost", a::kLine8TotalElectedCost),
+    Computed("9 tentative deduction", a::kLine9TentativeDeduction),
+    Entered("10 carryover from 1994", a::kLine10CarryoverFrom1994),
+    Entered("11 business income", a::kLine11BusinessIncome),
+    Computed("11 income limitation", a::kLine11IncomeLimitation),
+    Computed("12 section 179 deduction", a::kLine12Section179Deduction),
+    Computed("13 carryover to 1996", a::kLine13CarryoverTo1996),
 };
 
-// Part II: thirteen rows (14a-f, 14g twice, 14h twice, 15a-c). Each row's
-// texts start at 160 + 20 * row: recovery period (5), convention (3),
-// method (5), month and year placed in service (5).
+// Part II: thirteen rows (14a-f, 14g twice, 14h twice, 15a-c), each with
+// its basis and deduction and the texts the row lets the user type:
+// recovery period, convention and method, or the month and year placed in
+// service where the form fixes the rest (-1: none).
 enum RowTexts { kPeriodConvMethod, kMonthYearFixed, kPeriodConv, kConvOnly };
-constexpr int kBasis[13] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 60, 61, 62};
-constexpr int kDeduction[13] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
-constexpr RowTexts kRowTexts[13] = {
-    kPeriodConvMethod, kPeriodConvMethod, kPeriodConvMethod, kPeriodConvMethod,
-    kPeriodConvMethod, kPeriodConvMethod, kMonthYearFixed,   kMonthYearFixed,
-    kMonthYearFixed,   kMonthYearFixed,   kPeriodConv,       kConvOnly,
-    kMonthYearFixed};
+struct PartIIRow {
+  RowTexts texts;
+  int basis, deduction, period, convention, method, monthYear;
+};
+constexpr PartIIRow kRows[13] = {
+    {kPeriodConvMethod, a::kLine14aBasis, a::kLine14aDeduction, a::kLine14aRecoveryPeriod, a::kLine14aConvention,
+     a::kLine14aMethod, -1},
+    {kPeriodConvMethod, a::kLine14bBasis, a::kLine14bDeduction, a::kLine14bRecoveryPeriod, a::kLine14bConvention,
+     a::kLine14bMethod, -1},
+    {kPeriodConvMethod, a::kLine14cBasis, a::kLine14cDeduction, a::kLine14cRecoveryPeriod, a::kLine14cConvention,
+     a::kLine14cMethod, -1},
+    {kPeriodConvMethod, a::kLine14dBasis, a::kLine14dDeduction, a::kLine14dRecoveryPeriod, a::kLine14dConvention,
+     a::kLine14dMethod, -1},
+    {kPeriodConvMethod, a::kLine14eBasis, a::kLine14eDeduction, a::kLine14eRecoveryPeriod, a::kLine14eConvention,
+     a::kLine14eMethod, -1},
+    {kPeriodConvMethod, a::kLine14fBasis, a::kLine14fDeduction, a::kLine14fRecoveryPeriod, a::kLine14fConvention,
+     a::kLine14fMethod, -1},
+    {kMonthYearFixed, a::kLine14g1Basis, a::kLine14g1Deduction, -1, -1, -1, a::kLine14g1MonthYear},
+    {kMonthYearFixed, a::kLine14g2Basis, a::kLine14g2Deduction, -1, -1, -1, a::kLine14g2MonthYear},
+    {kMonthYearFixed, a::kLine14h1Basis, a::kLine14h1Deduction, -1, -1, -1, a::kLine14h1MonthYear},
+    {kMonthYearFixed, a::kLine14h2Basis, a::kLine14h2Deduction, -1, -1, -1, a::kLine14h2MonthYear},
+    {kPeriodConv, a::kLine15aBasis, a::kLine15aDeduction, a::kLine15aRecoveryPeriod, a::kLine15aConvention, -1, -1},
+    {kConvOnly, a::kLine15bBasis, a::kLine15bDeduction, -1, a::kLine15bConvention, -1, -1},
+    {kMonthYearFixed, a::kLine15cBasis, a::kLine15cDeduction, -1, -1, -1, a::kLine15cMonthYear},
+};
 
 struct PartIIDecls {
   FieldDecl d[1 + 13 * 2 + 6 * 3 + 5 + 2 + 1];
@@ -57,15 +87,18 @@ constexpr PartIIDecls MakePartII() {
   PartIIDecls p{};
   int i = 0;
   p.d[i++] = kLetter;
-  for (int r = 0; r < 13; ++r) {
-    const int base = 160 + 20 * r;
-    const RowTexts t = kRowTexts[r];
-    if (t == kMonthYearFixed) p.d[i++] = TextAt("month and year", base + 13, 5, Entry::kTyped, Letters::kUpper);
-    p.d[i++] = Entered("basis", kBasis[r]);
-    if (t == kPeriodConvMethod || t == kPeriodConv) p.d[i++] = TextAt("recovery period", base, 5, Entry::kTyped, Letters::kUpper);
-    if (t != kMonthYearFixed) p.d[i++] = TextAt("convention", base + 5, 3, Entry::kTyped, Letters::kUpper);
-    if (t == kPeriodConvMethod) p.d[i++] = TextAt("method", base + 8, 5, Entry::kTyped, Letters::kUpper);
-    p.d[i++] = Entered("deduction", kDeduction[r]);
+  for (const PartIIRow& row : kRows) {
+    const RowTexts t = row.texts;
+    if (t == kMonthYearFixed)
+      p.d[i++] = TextAt("month and year", row.monthYear, a::kLine14g1MonthYearLength, Entry::kTyped, Letters::kUpper);
+    p.d[i++] = Entered("basis", row.basis);
+    if (t == kPeriodConvMethod || t == kPeriodConv)
+      p.d[i++] = TextAt("recovery period", row.period, a::kLine14aRecoveryPeriodLength, Entry::kTyped, Letters::kUpper);
+    if (t != kMonthYearFixed)
+      p.d[i++] = TextAt("convention", row.convention, a::kLine14aConventionLength, Entry::kTyped, Letters::kUpper);
+    if (t == kPeriodConvMethod)
+      p.d[i++] = TextAt("method", row.method, a::kLine14aMethodLength, Entry::kTyped, Letters::kUpper);
+    p.d[i++] = Entered("deduction", row.deduction);
   }
   return p;
 }
@@ -73,15 +106,18 @@ constexpr PartIIDecls kPartII = MakePartII();
 
 constexpr FieldDecl k4562CFields[] = {
     kLetter,
-    Entered("16 GDS and ADS before 1995", 34),
-    Entered("17 section 168(f)(1)", 35),
-    Entered("18 ACRS and other", 36),
-    Computed("19 listed property", 33),
-    Computed("20 total", 43),
-    Entered("21 section 263A", 44),
+    Entered("16 GDS and ADS before 1995", a::kLine16GdsAdsBefore1995),
+    Entered("17 section 168(f)(1)", a::kLine17Section168f1Property),
+    Entered("18 ACRS and other", a::kLine18AcrsAndOther),
+    Computed("19 listed property", a::kLine19ListedProperty),
+    Computed("20 total", a::kLine20Total),
+    Entered("21 section 263A", a::kLine21Section263aBasis),
 };
 
-// Part V Section A: six rows; row r's texts start at 10 + 40 * r.
+// Part V Section A: six rows (three of line 23, three of line 24) whose
+// texts lie kListedTextStep apart and amounts one apart; only the rows of
+// line 23 have an elected section 179 cost.
+constexpr int kListedTextStep = b::kLine23Row2Type - b::kLine23Row1Type;
 struct ListedDecls {
   FieldDecl d[3 + 3 * 9 + 3 * 8 + 2];
 };
@@ -89,28 +125,34 @@ constexpr ListedDecls MakeListed() {
   ListedDecls l{};
   int i = 0;
   l.d[i++] = kLetter;
-  l.d[i++] = YesNo("22a evidence", 1);
-  l.d[i++] = YesNo("22b written", 2);
+  l.d[i++] = YesNo("22a evidence", b::kLine22aEvidence);
+  l.d[i++] = YesNo("22b written", b::kLine22bEvidenceWritten);
   for (int r = 0; r < 6; ++r) {
-    const int base = 10 + 40 * r;
-    l.d[i++] = TextAt("type of property", base, 10);
-    l.d[i++] = Date("date placed in service", base + 10);
-    l.d[i++] = TextAt("business use", base + 18, 4, Entry::kTyped, Letters::kUpper);
-    l.d[i++] = Entered("cost", r);
-    l.d[i++] = Entered("basis", 10 + r);
-    l.d[i++] = TextAt("recovery period", base + 22, 4, Entry::kTyped, Letters::kUpper);
-    l.d[i++] = TextAt("method and convention", base + 26, 5, Entry::kTyped, Letters::kUpper);
-    l.d[i++] = Entered("depreciation", 20 + r);
-    if (r < 3) l.d[i++] = Entered("elected section 179 cost", 30 + r);
+    const int t = kListedTextStep * r;
+    l.d[i++] = TextAt("type of property", b::kLine23Row1Type + t, b::kLine23Row1TypeLength);
+    l.d[i++] = Date("date placed in service", b::kLine23Row1DatePlaced + t);
+    l.d[i++] = TextAt("business use", b::kLine23Row1BusinessUse + t, b::kLine23Row1BusinessUseLength, Entry::kTyped,
+                      Letters::kUpper);
+    l.d[i++] = Entered("cost", b::kLine23Row1Cost + r);
+    l.d[i++] = Entered("basis", b::kLine23Row1Basis + r);
+    l.d[i++] = TextAt("recovery period", b::kLine23Row1RecoveryPeriod + t, b::kLine23Row1RecoveryPeriodLength,
+                      Entry::kTyped, Letters::kUpper);
+    l.d[i++] = TextAt("method and convention", b::kLine23Row1Method + t, b::kLine23Row1MethodLength, Entry::kTyped,
+                      Letters::kUpper);
+    l.d[i++] = Entered("depreciation", b::kLine23Row1Depreciation + r);
+    if (r < 3) l.d[i++] = Entered("elected section 179 cost", b::kLine23Row1ElectedCost + r);
   }
-  l.d[i++] = Computed("25 total depreciation", 40);
-  l.d[i++] = Computed("26 total elected cost", 41);
+  l.d[i++] = Computed("25 total depreciation", b::kLine25TotalDepreciation);
+  l.d[i++] = Computed("26 total elected cost", b::kLine26TotalElectedCost);
   return l;
 }
 constexpr ListedDecls kListed = MakeListed();
 
-// Section B: six vehicles, miles in fields 1 + 4k (total) to 4 + 4k, the
-// three answers of vehicle k at texts 1 + 3k to 3 + 3k.
+// Section B: six vehicles, the miles of lines 27-30 of vehicle k
+// kMilesStep * k fields after vehicle 1's, its answers to lines 31-33
+// kAnswersStep * k positions after vehicle 1's.
+constexpr int kMilesStep = c::kLine30Vehicle2TotalMiles - c::kLine30Vehicle1TotalMiles;
+constexpr int kAnswersStep = c::kLine31Vehicle2OffDuty - c::kLine31Vehicle1OffDuty;
 struct VehicleDecls {
   FieldDecl d[1 + 4 * 6 + 3 * 6];
 };
@@ -118,39 +160,48 @@ constexpr VehicleDecls MakeVehicles() {
   VehicleDecls v{};
   int i = 0;
   v.d[i++] = kLetter;
-  for (int line : {2, 3, 4, 1}) {
+  for (int line : {c::kLine27Vehicle1BusinessMiles, c::kLine28Vehicle1CommutingMiles, c::kLine29Vehicle1OtherMiles,
+                   c::kLine30Vehicle1TotalMiles}) {
     for (int k = 0; k < 6; ++k)
-      v.d[i++] = {.name = "miles", .kind = kKindWholeAmount, .index = line + 4 * k, .length = 7,
-                  .enterable = line != 1};
+      v.d[i++] = {.name = "miles", .kind = kKindWholeAmount, .index = line + kMilesStep * k, .length = 7,
+                  .enterable = line != c::kLine30Vehicle1TotalMiles};
   }
-  for (int q = 1; q <= 3; ++q)
-    for (int k = 0; k < 6; ++k) v.d[i++] = YesNo("vehicle question", q + 3 * k);
+  for (int q : {c::kLine31Vehicle1OffDuty, c::kLine32Vehicle1OwnerUse, c::kLine33Vehicle1OtherVehicle})
+    for (int k = 0; k < 6; ++k) v.d[i++] = YesNo("vehicle question", q + kAnswersStep * k);
   return v;
 }
 constexpr VehicleDecls kVehicles = MakeVehicles();
 
 constexpr FieldDecl k4562FFields[] = {
     kLetter,
-    YesNo("34", 19), YesNo("35", 20), YesNo("36", 21), YesNo("37", 22), YesNo("38", 23),
-    TextAt("39 description 1", 410, 19), Date("39 date 1", 429), Entered("39 amount 1", 45),
-    TextAt("39 code section 1", 437, 8, Entry::kTyped, Letters::kUpper), TextAt("39 period 1", 445, 6, Entry::kTyped, Letters::kUpper), Entered("39 amortization 1", 47),
-    TextAt("39 description 2", 452, 19), Date("39 date 2", 471), Entered("39 amount 2", 46),
-    TextAt("39 code section 2", 479, 8, Entry::kTyped, Letters::kUpper), TextAt("39 period 2", 487, 6, Entry::kTyped, Letters::kUpper), Entered("39 amortization 2", 48),
-    Entered("40 before 1995", 49),
-    Computed("41 total", 50),
+    YesNo("34", c::kLine34NoPersonalUsePolicy), YesNo("35", c::kLine35NoPersonalUseButCommuting),
+    YesNo("36", c::kLine36AllUsePersonal), YesNo("37", c::kLine37MoreThanFiveVehicles),
+    YesNo("38", c::kLine38QualifiedDemonstration),
+    TextAt("39 description 1", c::kLine39Description1, c::kLine39Description1Length),
+    Date("39 date 1", c::kLine39DateBegins1), Entered("39 amount 1", c::kLine39AmortizableAmount1),
+    TextAt("39 code section 1", c::kLine39CodeSection1, c::kLine39CodeSection1Length, Entry::kTyped, Letters::kUpper),
+    TextAt("39 period 1", c::kLine39Period1, c::kLine39Period1Length, Entry::kTyped, Letters::kUpper),
+    Entered("39 amortization 1", c::kLine39Amortization1),
+    TextAt("39 description 2", c::kLine39Description2, c::kLine39Description2Length),
+    Date("39 date 2", c::kLine39DateBegins2), Entered("39 amount 2", c::kLine39AmortizableAmount2),
+    TextAt("39 code section 2", c::kLine39CodeSection2, c::kLine39CodeSection2Length, Entry::kTyped, Letters::kUpper),
+    TextAt("39 period 2", c::kLine39Period2, c::kLine39Period2Length, Entry::kTyped, Letters::kUpper),
+    Entered("39 amortization 2", c::kLine39Amortization2),
+    Entered("40 before 1995", c::kLine40Before1995),
+    Computed("41 total", c::kLine41Total),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_4562.size()> g_fields_4562 =
-    JoinFieldDecls(kScreenMarks_4562, k4562Fields);
+    JoinFieldDecls(kScreenMarks_4562, k4562Fields, a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_4562B.size()> g_fields_4562B =
-    JoinFieldDecls(kScreenMarks_4562B, kPartII.d);
+    JoinFieldDecls(kScreenMarks_4562B, kPartII.d, a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_4562C.size()> g_fields_4562C =
-    JoinFieldDecls(kScreenMarks_4562C, k4562CFields);
+    JoinFieldDecls(kScreenMarks_4562C, k4562CFields, a::kFields);
 constinit std::array<FieldEntry, kScreenMarks_4562D.size()> g_fields_4562D =
-    JoinFieldDecls(kScreenMarks_4562D, kListed.d);
+    JoinFieldDecls(kScreenMarks_4562D, kListed.d, b::kFields);
 constinit std::array<FieldEntry, kScreenMarks_4562E.size()> g_fields_4562E =
-    JoinFieldDecls(kScreenMarks_4562E, kVehicles.d);
+    JoinFieldDecls(kScreenMarks_4562E, kVehicles.d, c::kFields);
 constinit std::array<FieldEntry, kScreenMarks_4562F.size()> g_fields_4562F =
-    JoinFieldDecls(kScreenMarks_4562F, k4562FFields);
+    JoinFieldDecls(kScreenMarks_4562F, k4562FFields, c::kFields);
