@@ -9,28 +9,26 @@
 #include "forms/current_record.h"
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
+#include "records/W040.h"
 #include "screens/field_decl.h"
 #include "screens/screen_table.h"
 
 namespace {
 
-// Fields of worksheet column c are kColumnStep * c + these.
-enum : int {
-  kReceived = 0, kCost = 1, kAge = 2, kMonths = 3, kMonthlyCents = 4, kPayments = 5,
-  kTaxFree1995 = 6, kEarlierTaxFree = 7, kRemainingCost = 8, kTaxFreeAllowed = 9,
-  kTaxable = 10,
-};
-constexpr int kColumnStep = 20;
-constexpr int kColumns = 3;
-constexpr int kPayerText = 20;  // column c at 20 + 10c, 9 characters
-// Text c: "Y" = the tax-free amount is not limited to the remaining cost
-// (annuity starting date before 1987).
-constexpr int kUnlimitedText = 0;
+namespace r = record_w040;
 
-// Page 2: the worksheet totals and three further pensions, then the totals.
-constexpr int kTotalReceived = 60, kTotalTaxable = 70, kWithheld = 80;
-constexpr int kSumReceived = 69, kSumTaxable = 79, kSumWithheld = 89;
-constexpr int kDescriptionText = 100;  // pension i at 100 + 50i, 40 characters
+// Worksheet column c (a, b, c) holds its amounts kColumnStep * c fields
+// after column (a)'s, its payer kPayerStep * c positions after column (a)'s
+// and its "annuity starting date before 1987" answer c positions after.
+// "Y" there: the tax-free amount is not limited to the remaining cost.
+constexpr int kColumnStep = r::kLine1ColBReceived - r::kLine1ColAReceived;
+constexpr int kPayerStep = r::kColBPayer - r::kColAPayer;
+constexpr int kColumns = 3;
+
+// Page 2: the worksheet totals and three further pensions, each one field
+// after the one before, then the totals.
+constexpr int kOtherPensions = 3;
+constexpr int kDescriptionStep = r::kOther2Description - r::kOther1Description;
 
 constexpr int kCents = kKindDecimalFirst + 1;
 
@@ -39,11 +37,10 @@ constexpr FieldDecl Amount(const char* name, int index, bool enterable = false, 
   return {.name = name, .kind = kind, .index = index, .length = length, .enterable = enterable};
 }
 constexpr FieldDecl Payer(int c) {
-  return {.name = "payer", .kind = kKindText, .index = kPayerText + 10 * c + 1, .length = 9,
-          .enterable = true};
+  return TextAt("payer", r::kColAPayer + kPayerStep * c, r::kColAPayerLength);
 }
 constexpr FieldDecl Unlimited(int c) {
-  return {.name = "annuity before 1987", .kind = kKindYesNo, .index = kUnlimitedText + c + 1,
+  return {.name = "annuity before 1987", .kind = kKindYesNo, .index = r::kColABefore1987 + c + 1,
           .length = 1, .enterable = true};
 }
 #define QFIL_ROW(name, field, ...)                                             \
@@ -52,64 +49,63 @@ constexpr FieldDecl Unlimited(int c) {
 
 constexpr FieldDecl kWPFields[] = {
     Payer(0), Payer(1), Payer(2),
-    QFIL_ROW("line 1 received", kReceived, true),
-    QFIL_ROW("line 2 cost", kCost, true),
-    QFIL_ROW("line 3 age", kAge, true, 5),
-    QFIL_ROW("months", kMonths, false),
-    QFIL_ROW("line 4 per month", kMonthlyCents, false, 9, kCents),
-    QFIL_ROW("payments in 1995", kPayments, true),
-    QFIL_ROW("line 5", kTaxFree1995, false),
+    QFIL_ROW("line 1 received", r::kLine1ColAReceived, true),
+    QFIL_ROW("line 2 cost", r::kLine2ColACost, true),
+    QFIL_ROW("line 3 age", r::kLine3ColAAge, true, 5),
+    QFIL_ROW("months", r::kColAMonths, false),
+    QFIL_ROW("line 4 per month", r::kLine4ColAPerMonth, false, 9, kCents),
+    QFIL_ROW("payments in 1995", r::kColAPayments, true),
+    QFIL_ROW("line 5", r::kLine5ColATaxFree, false),
     Unlimited(0), Unlimited(1), Unlimited(2),
-    QFIL_ROW("line 6 earlier years", kEarlierTaxFree, true),
-    QFIL_ROW("line 7", kRemainingCost, false),
-    QFIL_ROW("line 8", kTaxFreeAllowed, false),
-    QFIL_ROW("line 9 taxable", kTaxable, false),
+    QFIL_ROW("line 6 earlier years", r::kLine6ColARecovered, true),
+    QFIL_ROW("line 7", r::kLine7ColARemainingCost, false),
+    QFIL_ROW("line 8", r::kLine8ColATaxFreeAllowed, false),
+    QFIL_ROW("line 9 taxable", r::kLine9ColATaxable, false),
 };
 #undef QFIL_ROW
 
 constexpr FieldDecl Description(int i) {
-  return {.name = "pension", .kind = kKindText, .index = kDescriptionText + 50 * i + 1,
-          .length = 40, .enterable = true};
+  return TextAt("pension", r::kOther1Description + kDescriptionStep * i, r::kOther1DescriptionLength);
 }
 constexpr FieldDecl kWP2Fields[] = {
-    Amount("worksheet received", kTotalReceived), Amount("worksheet taxable", kTotalTaxable),
-    Amount("worksheet withheld", kWithheld, true),
-    Description(0), Amount("received", kTotalReceived + 1, true),
-    Amount("taxable", kTotalTaxable + 1, true), Amount("withheld", kWithheld + 1, true),
-    Description(1), Amount("received", kTotalReceived + 2, true),
-    Amount("taxable", kTotalTaxable + 2, true), Amount("withheld", kWithheld + 2, true),
-    Description(2), Amount("received", kTotalReceived + 3, true),
-    Amount("taxable", kTotalTaxable + 3, true), Amount("withheld", kWithheld + 3, true),
-    Amount("total received", kSumReceived), Amount("total taxable", kSumTaxable),
-    Amount("total withheld", kSumWithheld),
+    Amount("worksheet received", r::kWorksheetReceived), Amount("worksheet taxable", r::kWorksheetTaxable),
+    Amount("worksheet withheld", r::kWorksheetWithheld, true),
+    Description(0), Amount("received", r::kOther1Received, true),
+    Amount("taxable", r::kOther1Taxable, true), Amount("withheld", r::kOther1Withheld, true),
+    Description(1), Amount("received", r::kOther2Received, true),
+    Amount("taxable", r::kOther2Taxable, true), Amount("withheld", r::kOther2Withheld, true),
+    Description(2), Amount("received", r::kOther3Received, true),
+    Amount("taxable", r::kOther3Taxable, true), Amount("withheld", r::kOther3Withheld, true),
+    Amount("total received", r::kTotalReceived), Amount("total taxable", r::kTotalTaxable),
+    Amount("total withheld", r::kTotalWithheld),
 };
 
 int32_t& F(int i) { return RecordAmount(i); }
 
 void ComputeColumn(int c) {
   int b = kColumnStep * c;
-  F(b + kMonths) = PensionMonthsByAge(F(b + kAge));
-  F(b + kMonthlyCents) = MulDivRound(100, F(b + kCost), F(b + kMonths));
-  F(b + kTaxFree1995) = MulDivRound(F(b + kMonthlyCents), F(b + kPayments), 100);
-  F(b + kRemainingCost) = 0;
-  F(b + kTaxFreeAllowed) = 0;
-  if (RecordText(kUnlimitedText + c) == 'Y') {
-    F(b + kTaxFreeAllowed) = F(b + kTaxFree1995);
+  F(b + r::kColAMonths) = PensionMonthsByAge(F(b + r::kLine3ColAAge));
+  F(b + r::kLine4ColAPerMonth) = MulDivRound(100, F(b + r::kLine2ColACost), F(b + r::kColAMonths));
+  F(b + r::kLine5ColATaxFree) = MulDivRound(F(b + r::kLine4ColAPerMonth), F(b + r::kColAPayments), 100);
+  F(b + r::kLine7ColARemainingCost) = 0;
+  F(b + r::kLine8ColATaxFreeAllowed) = 0;
+  if (RecordText(r::kColABefore1987 + c) == 'Y') {
+    F(b + r::kLine8ColATaxFreeAllowed) = F(b + r::kLine5ColATaxFree);
   } else {
-    F(b + kRemainingCost) = Sub(F(b + kCost), F(b + kEarlierTaxFree));
-    F(b + kTaxFreeAllowed) = MinAmt(F(b + kRemainingCost), F(b + kTaxFree1995));
+    F(b + r::kLine7ColARemainingCost) = Sub(F(b + r::kLine2ColACost), F(b + r::kLine6ColARecovered));
+    F(b + r::kLine8ColATaxFreeAllowed) = MinAmt(F(b + r::kLine7ColARemainingCost), F(b + r::kLine5ColATaxFree));
   }
-  F(b + kTaxable) = Sub(F(b + kReceived), F(b + kTaxFreeAllowed));
-  AddTo(F(kTotalReceived), F(b + kReceived));
-  AddTo(F(kTotalTaxable), F(b + kTaxable));
+  F(b + r::kLine9ColATaxable) = Sub(F(b + r::kLine1ColAReceived), F(b + r::kLine8ColATaxFreeAllowed));
+  AddTo(F(r::kWorksheetReceived), F(b + r::kLine1ColAReceived));
+  AddTo(F(r::kWorksheetTaxable), F(b + r::kLine9ColATaxable));
 }
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_WP.size()> g_fields_WP =
-    JoinFieldDecls(kScreenMarks_WP, kWPFields);
+    JoinFieldDecls(kScreenMarks_WP, kWPFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_WP2.size()> g_fields_WP2 =
-    JoinFieldDecls(kScreenMarks_WP2, kWP2Fields);
+    JoinFieldDecls(kScreenMarks_WP2, kWP2Fields, r::kFields);
 
 int32_t PensionMonthsByAge(int32_t age) {
   if (age == 0) return 0;
@@ -122,14 +118,14 @@ int32_t PensionMonthsByAge(int32_t age) {
 
 int PensionHandler(int mode) {
   if (mode != kModeCompute) return 1;
-  F(kTotalReceived) = 0;
-  F(kTotalTaxable) = 0;
+  F(r::kWorksheetReceived) = 0;
+  F(r::kWorksheetTaxable) = 0;
   for (int c = 0; c < kColumns; ++c) ComputeColumn(c);
-  F(kSumReceived) = SumFields(kTotalReceived, kTotalReceived + 3);
-  F(kSumTaxable) = SumFields(kTotalTaxable, kTotalTaxable + 3);
-  F(kSumWithheld) = SumFields(kWithheld, kWithheld + 3);
-  Summary(summary::kPensionsTotal) = F(kSumReceived);
-  Summary(summary::kPensionsTaxable) = F(kSumTaxable);
-  Summary(summary::kPensionWithheld) = F(kSumWithheld);
+  F(r::kTotalReceived) = SumFields(r::kWorksheetReceived, r::kWorksheetReceived + kOtherPensions);
+  F(r::kTotalTaxable) = SumFields(r::kWorksheetTaxable, r::kWorksheetTaxable + kOtherPensions);
+  F(r::kTotalWithheld) = SumFields(r::kWorksheetWithheld, r::kWorksheetWithheld + kOtherPensions);
+  Summary(summary::kPensionsTotal) = F(r::kTotalReceived);
+  Summary(summary::kPensionsTaxable) = F(r::kTotalTaxable);
+  Summary(summary::kPensionWithheld) = F(r::kTotalWithheld);
   return 1;
 }

@@ -8,9 +8,12 @@
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
 #include "forms_fixture.h"
+#include "records/W040.h"
 #include "screens/screen_table.h"
 
 namespace {
+
+namespace r = record_w040;
 
 using PensionTest = FormsTest;
 
@@ -18,11 +21,11 @@ int32_t F(int i) { return RecordAmount(i); }
 
 // Column c: received, cost, age, payments.
 void Column(int c, int32_t received, int32_t cost, int32_t age, int32_t payments) {
-  int b = 20 * c;
-  RecordAmount(b) = received;
-  RecordAmount(b + 1) = cost;
-  RecordAmount(b + 2) = age;
-  RecordAmount(b + 5) = payments;
+  int b = (r::kLine1ColBReceived - r::kLine1ColAReceived) * c;
+  RecordAmount(b + r::kLine1ColAReceived) = received;
+  RecordAmount(b + r::kLine2ColACost) = cost;
+  RecordAmount(b + r::kLine3ColAAge) = age;
+  RecordAmount(b + r::kColAPayments) = payments;
 }
 
 TEST(PensionMonths, TableByAge) {
@@ -36,54 +39,54 @@ TEST(PensionMonths, TableByAge) {
 TEST_F(PensionTest, SimplifiedMethodColumn) {
   Column(0, 12000, 26000, 62, 12);
   PensionHandler(kModeCompute);
-  EXPECT_EQ(F(3), 240);
-  EXPECT_EQ(F(4), 10833);  // $108.33 a month, in cents
-  EXPECT_EQ(F(6), 1300);   // 12 x 108.33 = 1,299.96
-  EXPECT_EQ(F(8), 26000);
-  EXPECT_EQ(F(9), 1300);
-  EXPECT_EQ(F(10), 10700);
+  EXPECT_EQ(F(r::kColAMonths), 240);
+  EXPECT_EQ(F(r::kLine4ColAPerMonth), 10833);  // $108.33 a month, in cents
+  EXPECT_EQ(F(r::kLine5ColATaxFree), 1300);   // 12 x 108.33 = 1,299.96
+  EXPECT_EQ(F(r::kLine7ColARemainingCost), 26000);
+  EXPECT_EQ(F(r::kLine8ColATaxFreeAllowed), 1300);
+  EXPECT_EQ(F(r::kLine9ColATaxable), 10700);
   EXPECT_EQ(Summary(summary::kPensionsTotal), 12000);
   EXPECT_EQ(Summary(summary::kPensionsTaxable), 10700);
 }
 
 TEST_F(PensionTest, TaxFreePartLimitedToTheCostLeftUnlessStartedBefore1987) {
   Column(1, 12000, 26000, 62, 12);
-  RecordAmount(27) = 25500;  // recovered in earlier years
+  RecordAmount(r::kLine6ColBRecovered) = 25500;  // recovered in earlier years
   PensionHandler(kModeCompute);
-  EXPECT_EQ(F(28), 500);
-  EXPECT_EQ(F(29), 500);
-  EXPECT_EQ(F(30), 11500);
-  RecordText(1) = 'Y';
+  EXPECT_EQ(F(r::kLine7ColBRemainingCost), 500);
+  EXPECT_EQ(F(r::kLine8ColBTaxFreeAllowed), 500);
+  EXPECT_EQ(F(r::kLine9ColBTaxable), 11500);
+  RecordText(r::kColBBefore1987) = 'Y';
   PensionHandler(kModeCompute);
-  EXPECT_EQ(F(28), 0);
-  EXPECT_EQ(F(29), 1300);
-  EXPECT_EQ(F(30), 10700);
+  EXPECT_EQ(F(r::kLine7ColBRemainingCost), 0);
+  EXPECT_EQ(F(r::kLine8ColBTaxFreeAllowed), 1300);
+  EXPECT_EQ(F(r::kLine9ColBTaxable), 10700);
 }
 
 TEST_F(PensionTest, AgeZeroLeavesEverythingTaxable) {
   Column(2, 9000, 20000, 0, 12);
   PensionHandler(kModeCompute);
-  EXPECT_EQ(F(43), 0);
-  EXPECT_EQ(F(44), 0);
-  EXPECT_EQ(F(46), 0);
-  EXPECT_EQ(F(50), 9000);
+  EXPECT_EQ(F(r::kColCMonths), 0);
+  EXPECT_EQ(F(r::kLine4ColCPerMonth), 0);
+  EXPECT_EQ(F(r::kLine5ColCTaxFree), 0);
+  EXPECT_EQ(F(r::kLine9ColCTaxable), 9000);
 }
 
 TEST_F(PensionTest, TotalsWithFurtherPensionsAndWithholding) {
   Column(0, 12000, 26000, 62, 12);
   Column(2, 6000, 13000, 56, 6);  // 260 months: $50 a month, 300 tax free
-  RecordAmount(61) = 5000;
-  RecordAmount(71) = 5000;
-  RecordAmount(63) = 2000;
-  RecordAmount(73) = 1500;
-  RecordAmount(80) = 1200;
-  RecordAmount(81) = 300;
+  RecordAmount(r::kOther1Received) = 5000;
+  RecordAmount(r::kOther1Taxable) = 5000;
+  RecordAmount(r::kOther3Received) = 2000;
+  RecordAmount(r::kOther3Taxable) = 1500;
+  RecordAmount(r::kWorksheetWithheld) = 1200;
+  RecordAmount(r::kOther1Withheld) = 300;
   PensionHandler(kModeCompute);
-  EXPECT_EQ(F(60), 18000);
-  EXPECT_EQ(F(70), 10700 + 5700);
-  EXPECT_EQ(F(69), 25000);
-  EXPECT_EQ(F(79), 16400 + 6500);
-  EXPECT_EQ(F(89), 1500);
+  EXPECT_EQ(F(r::kWorksheetReceived), 18000);
+  EXPECT_EQ(F(r::kWorksheetTaxable), 10700 + 5700);
+  EXPECT_EQ(F(r::kTotalReceived), 25000);
+  EXPECT_EQ(F(r::kTotalTaxable), 16400 + 6500);
+  EXPECT_EQ(F(r::kTotalWithheld), 1500);
   EXPECT_EQ(Summary(summary::kPensionsTotal), 25000);
   EXPECT_EQ(Summary(summary::kPensionsTaxable), 22900);
   EXPECT_EQ(Summary(summary::kPensionWithheld), 1500);
