@@ -1,12 +1,17 @@
 // The manual and the subject index in the real program: F1 on a screen
 // shows the shipped manual, the paging keys move it, ESC gives the screen
-// back and F1 again opens at the same place; F8 finds a subject by its
-// first letters and Enter lands on its screen and field.
+// back and F1 again opens at the same place; Print Manual prints the
+// shipped manual with its front pages and its contents' page numbers; F8
+// finds a subject by its first letters and Enter lands on its screen and
+// field.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +29,9 @@ std::vector<std::string> ManualLines() {
   std::string line;
   std::getline(in, line);
   while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    // The viewer drops trailing blanks and control characters (the line
+    // end, the form feed of a page end).
+    while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.pop_back();
     lines.push_back(line);
   }
   return lines;
@@ -61,6 +68,74 @@ TEST(Manual, F1ShowsTheManualPagesAndEscGivesTheScreenBack) {
   EXPECT_EQ(ViewRow(r.screens[6], 0), lines[17]);
   EXPECT_EQ(r.screens[7].text, signOn.text);
   EXPECT_EQ(r.status, 124);
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The printout cut at its form feeds: one string per printed page.
+std::vector<std::string> PrintedPages(const std::string& printout) {
+  std::vector<std::string> pages;
+  for (size_t at = 0, end; (end = printout.find('\f', at)) != std::string::npos; at = end + 1)
+    pages.push_back(printout.substr(at, end - at));
+  return pages;
+}
+
+TEST(Manual, PrintedShippedManualHasThreeFrontPagesAndItsContentsPointAtTheRightPages) {
+  std::string dir = e2e::MakeDataDir();
+  std::string source = ReadFile(fs::path(dir) / "QFIL95.MAN");
+  size_t sourcePages = 1;
+  for (size_t at = 0; (at = source.find("\n\f\r\n", at)) != std::string::npos; ++at) ++sourcePages;
+  ASSERT_GT(sourcePages, 10u);
+
+  e2e::Result r = e2e::Run("<A-p>m<dump>aMANUAL.PRN<Enter>y", {}, dir);
+  ASSERT_FALSE(r.screens.empty()) << r.errors;
+  std::vector<std::string> pages = PrintedPages(ReadFile(fs::path(dir) / "MANUAL.PRN"));
+  // One printed page for each page of the source: no page of the manual
+  // is so long that the printout breaks it on its own.
+  ASSERT_EQ(pages.size(), sourcePages);
+  for (size_t i = 0; i < pages.size(); ++i) {
+    size_t lines = 0;
+    for (char c : pages[i].substr(0, pages[i].rfind("           Copyright"))) lines += c == '\n';
+    EXPECT_EQ(lines, 59u) << "page " << i;
+  }
+  // The title page, the page about the manual and the contents carry no
+  // number; the fourth page is page 1.
+  EXPECT_NE(pages[0].find("USER'S MANUAL"), std::string::npos);
+  EXPECT_NE(pages[1].find("ABOUT THIS MANUAL"), std::string::npos);
+  EXPECT_NE(pages[2].find("CONTENTS"), std::string::npos);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pages[i].substr(0, 8), "\r\n\r\n\r\n\r\n") << "no heading line on page " << i;
+  auto heading = [](size_t n) {
+    return "\r\n" + std::string(30, ' ') + "Quillfile/1040" + std::string(26, ' ') + "Page " + std::to_string(n) +
+           "\r\n";
+  };
+  for (size_t i = 3; i < pages.size(); ++i) EXPECT_EQ(pages[i].find(heading(i - 2)), 0u) << "page " << i;
+
+  // Each line of the contents, "N.  Title ..... page", names the printed
+  // page on which section N begins with its heading "N.  TITLE".
+  std::istringstream contents(pages[2]);
+  std::string line;
+  int sections = 0;
+  while (std::getline(contents, line)) {
+    int number = 0, page = 0;
+    char title[80] = {};
+    if (std::sscanf(line.c_str(), " %d. %79[^.] %*[.] %d", &number, title, &page) != 3) continue;
+    ++sections;
+    std::string upper = title;
+    while (!upper.empty() && upper.back() == ' ') upper.pop_back();
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    char numbered[8];
+    std::snprintf(numbered, sizeof numbered, "%d.", number);
+    std::string want = std::string(numbered) + (number < 10 ? "  " : " ") + upper;
+    ASSERT_LT(size_t(page) + 2, pages.size()) << line;
+    EXPECT_NE(pages[page + 2].find("      " + want + "\r\n"), std::string::npos) << line;
+  }
+  EXPECT_GE(sections, 18);
+  fs::remove_all(dir);
 }
 
 TEST(Manual, MissingManualShowsTheErrorBox) {

@@ -184,6 +184,21 @@ TEST_F(ManualTest, TheShippedManualFitsTheViewer) {
   EXPECT_EQ(pos, bytes.size());
   EXPECT_EQ(lines, count);
   EXPECT_GT(count, 100);
+
+  // The section the Form 1040 printout notice sends the user to ("SEE
+  // \"IRS REQUIREMENTS\" IN USER MANUAL.") is a numbered heading.
+  for (const char* section : {"IRS REQUIREMENTS"}) {
+    bool found = false;
+    for (size_t at = 0; (at = bytes.find(section, at)) != std::string::npos; ++at) {
+      size_t start = bytes.rfind('\n', at) + 1;
+      std::string line = bytes.substr(start, bytes.find('\r', at) - start);
+      int number = 0, used = 0;
+      if (std::sscanf(line.c_str(), "%d.%*[ ]%n", &number, &used) >= 1 && used > 0 &&
+          line.substr(used) == section)
+        found = true;
+    }
+    EXPECT_TRUE(found) << section;
+  }
 }
 
 }  // namespace
