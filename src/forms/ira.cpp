@@ -11,35 +11,20 @@
 #include "forms/diagnostics.h"
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
+#include "records/W060.h"
 #include "screens/field_decl.h"
 #include "screens/screen_table.h"
 
 namespace {
 
-// Fields of the taxpayer; the spouse's are kSpouse further on.
-enum : int {
-  kCase = 0, kContribution2 = 1, kAllowed = 2, kCompensation = 3, kOtherCompensation = 4,
-  kTotalCompensation = 5, kLimit = 6, kChosenNondeductible = 7, kDeduction = 8,
-  kNondeductible = 9, kSmaller = 10, kContribution1 = 11,
-  // Worksheet 1
-  kW1Allowed = 12, kW1Compensation = 13, kW1Smaller = 14, kW1Deductible = 15,
-  // Worksheet 2
-  kW2Upper = 17, kW2TotalIncome = 18, kW2Adjustments = 19, kW2Magi = 20, kW2Room = 21,
-  kW2Limit = 22, kW2Compensation = 23, kW2Allowed = 24, kW2Smallest = 25, kW2Deductible = 26,
-  kW2Nondeductible = 27,
-  kSpouse = 30,
-  kMagi = 60,
-  // Worksheet 1, spousal IRA
-  kS1Compensation = 62, kS1Own = 63, kS1Room = 64, kS1Allowed = 65, kS1Limit = 66,
-  kS1Deductible = 67,
-  // Worksheet 2, spousal IRA
-  kS2Compensation = 70, kS2Own = 71, kS2Room = 72, kS2Allowed = 73, kS2Limit = 74,
-  kS2OwnDeduction = 75, kS2Left = 76, kS2Smallest = 78, kS2Deductible = 79,
-  kS2Nondeductible = 80,
-};
-constexpr int kCoveredText = 0;
-constexpr int kSpousalText = 1;
-constexpr int kLivedApartText = 2;
+namespace r = record_w060;
+
+// The spouse's amounts lie kSpouse fields after the taxpayer's.
+constexpr int kSpouse = r::kSpouseContributions1995 - r::kContributions1995;
+// Mode 3 clears the worksheets of both persons: the taxpayer's from line 1
+// of Worksheet 1 up to the spouse's fields, the spouse's and the spousal
+// IRA's up to field 89.
+constexpr int kLastWorksheetField = 89;
 
 // 1995 limits.
 constexpr int32_t kMaxContribution = 2000;
@@ -62,60 +47,60 @@ constexpr FieldDecl Amount(const char* name, int index, bool enterable = false) 
 constexpr FieldDecl YesNo(const char* name, int pos) {
   return {.name = name, .kind = kKindYesNo, .index = pos + 1, .length = 1, .enterable = true};
 }
-constexpr FieldDecl kCaseField = {.name = "worksheet", .kind = kKindAmount, .index = kCase,
+constexpr FieldDecl kCaseField = {.name = "worksheet", .kind = kKindAmount, .index = r::kWorksheetUsed,
                                   .length = 1};
 #define QFIL_BOTH(name, field, ...) \
   Amount(name, (field), __VA_ARGS__), Amount(name, kSpouse + (field), __VA_ARGS__)
 
 constexpr FieldDecl kWIFields[] = {
-    YesNo("covered by a plan", kCoveredText),
-    YesNo("spousal IRA", kSpousalText),
-    YesNo("lived apart", kLivedApartText),
+    YesNo("covered by a plan", r::kCoveredByPlan),
+    YesNo("spousal IRA", r::kSpousalIra),
+    YesNo("lived apart", r::kLivedApart),
     kCaseField,
-    QFIL_BOTH("contributions", kContribution1, true),
-    QFIL_BOTH("contributions", kContribution2, true),
-    QFIL_BOTH("contributions allowed", kAllowed, false),
-    QFIL_BOTH("compensation", kCompensation, false),
-    QFIL_BOTH("other compensation", kOtherCompensation, true),
-    QFIL_BOTH("total compensation", kTotalCompensation, false),
-    QFIL_BOTH("smaller", kSmaller, false),
-    QFIL_BOTH("deduction limit", kLimit, false),
-    QFIL_BOTH("treated as nondeductible", kChosenNondeductible, true),
-    QFIL_BOTH("IRA deduction", kDeduction, false),
-    QFIL_BOTH("nondeductible", kNondeductible, false),
+    QFIL_BOTH("contributions", r::kContributions1995, true),
+    QFIL_BOTH("contributions", r::kContributions1996, true),
+    QFIL_BOTH("contributions allowed", r::kContributionsAllowed, false),
+    QFIL_BOTH("compensation", r::kCompensation, false),
+    QFIL_BOTH("other compensation", r::kOtherCompensation, true),
+    QFIL_BOTH("total compensation", r::kTotalCompensation, false),
+    QFIL_BOTH("smaller", r::kSmaller, false),
+    QFIL_BOTH("deduction limit", r::kDeductionLimit, false),
+    QFIL_BOTH("treated as nondeductible", r::kChosenNondeductible, true),
+    QFIL_BOTH("IRA deduction", r::kDeduction, false),
+    QFIL_BOTH("nondeductible", r::kNondeductible, false),
 };
 constexpr FieldDecl kWI1Fields[] = {
-    Amount("modified AGI", kMagi),
+    Amount("modified AGI", r::kModifiedAgi),
     kCaseField,
-    QFIL_BOTH("line 1", kW1Allowed, false),
-    QFIL_BOTH("line 2", kW1Compensation, false),
-    QFIL_BOTH("line 3", kW1Smaller, false),
-    QFIL_BOTH("line 4", kW1Deductible, false),
-    Amount("line 5", kS1Compensation), Amount("line 6", kS1Own), Amount("line 7", kS1Room),
-    Amount("line 8", kS1Allowed), Amount("line 9", kS1Limit), Amount("line 10", kS1Deductible),
+    QFIL_BOTH("line 1", r::kW1Line1Allowed, false),
+    QFIL_BOTH("line 2", r::kW1Line2Compensation, false),
+    QFIL_BOTH("line 3", r::kW1Line3Smaller, false),
+    QFIL_BOTH("line 4", r::kW1Line4Deductible, false),
+    Amount("line 5", r::kS1Line5Compensation), Amount("line 6", r::kS1Line6Own), Amount("line 7", r::kS1Line7Room),
+    Amount("line 8", r::kS1Line8Allowed), Amount("line 9", r::kS1Line9Limit), Amount("line 10", r::kS1Line10Deductible),
 };
 constexpr FieldDecl kWI2Fields[] = {
-    Amount("modified AGI", kMagi),
+    Amount("modified AGI", r::kModifiedAgi),
     kCaseField,
-    QFIL_BOTH("line 1", kW2Upper, false),
-    QFIL_BOTH("line 2", kW2TotalIncome, false),
-    QFIL_BOTH("line 3", kW2Adjustments, false),
-    QFIL_BOTH("line 4", kW2Magi, false),
-    QFIL_BOTH("line 5", kW2Room, false),
-    QFIL_BOTH("line 6", kW2Limit, false),
-    QFIL_BOTH("line 7", kW2Compensation, false),
-    QFIL_BOTH("line 8", kW2Allowed, false),
-    QFIL_BOTH("line 9", kW2Smallest, false),
-    QFIL_BOTH("line 10", kW2Deductible, false),
-    QFIL_BOTH("line 11", kW2Nondeductible, false),
+    QFIL_BOTH("line 1", r::kW2Line1UpperLimit, false),
+    QFIL_BOTH("line 2", r::kW2Line2TotalIncome, false),
+    QFIL_BOTH("line 3", r::kW2Line3Adjustments, false),
+    QFIL_BOTH("line 4", r::kW2Line4Magi, false),
+    QFIL_BOTH("line 5", r::kW2Line5Room, false),
+    QFIL_BOTH("line 6", r::kW2Line6Limit, false),
+    QFIL_BOTH("line 7", r::kW2Line7Compensation, false),
+    QFIL_BOTH("line 8", r::kW2Line8Allowed, false),
+    QFIL_BOTH("line 9", r::kW2Line9Smallest, false),
+    QFIL_BOTH("line 10", r::kW2Line10Deductible, false),
+    QFIL_BOTH("line 11", r::kW2Line11Nondeductible, false),
 };
 #undef QFIL_BOTH
 constexpr FieldDecl kWI2NFields[] = {
     kCaseField,
-    Amount("line 1", kS2Compensation), Amount("line 2", kS2Own), Amount("line 3", kS2Room),
-    Amount("line 4", kS2Allowed), Amount("line 5", kS2Limit), Amount("line 6", kS2OwnDeduction),
-    Amount("line 7", kS2Left), Amount("line 8", kS2Smallest), Amount("line 9", kS2Deductible),
-    Amount("line 10", kS2Nondeductible),
+    Amount("line 1", r::kS2Line1Compensation), Amount("line 2", r::kS2Line2Own), Amount("line 3", r::kS2Line3Room),
+    Amount("line 4", r::kS2Line4Allowed), Amount("line 5", r::kS2Line5Limit), Amount("line 6", r::kS2Line6OwnDeduction),
+    Amount("line 7", r::kS2Line7Left), Amount("line 8", r::kS2Line8Smallest), Amount("line 9", r::kS2Line9Deductible),
+    Amount("line 10", r::kS2Line10Nondeductible),
 };
 
 int32_t& F(int i) { return RecordAmount(i); }
@@ -137,98 +122,100 @@ struct IraCase {
 // Worksheet 2 for person p (field offset o); may turn the case to 0 or 1.
 void Worksheet2(IraCase& c, int p) {
   int o = kSpouse * p;
-  F(o + kW2Upper) = c.upper;
-  F(o + kW2TotalIncome) = Summary(summary::kTotalIncome);
-  F(o + kW2Adjustments) = Sub(Summary(summary::kTotalIncome), c.magi);
-  F(o + kW2Magi) = c.magi;
+  F(o + r::kW2Line1UpperLimit) = c.upper;
+  F(o + r::kW2Line2TotalIncome) = Summary(summary::kTotalIncome);
+  F(o + r::kW2Line3Adjustments) = Sub(Summary(summary::kTotalIncome), c.magi);
+  F(o + r::kW2Line4Magi) = c.magi;
   if (c.upper <= c.magi) {
     c.value = 0;
     return;
   }
-  F(o + kW2Room) = Sub(c.upper, c.magi);
-  if (F(o + kW2Room) >= kPhaseOutWidth) {
+  F(o + r::kW2Line5Room) = Sub(c.upper, c.magi);
+  if (F(o + r::kW2Line5Room) >= kPhaseOutWidth) {
     c.value = 1;
     return;
   }
-  F(o + kW2Limit) = ReducedLimit(kReductionRate, F(o + kW2Room));
-  F(o + kW2Compensation) = F(o + kTotalCompensation);
-  F(o + kW2Allowed) = F(o + kAllowed);
-  F(o + kW2Smallest) =
-      MinAmt(MinAmt(F(o + kW2Limit), F(o + kW2Compensation)), F(o + kW2Allowed));
-  F(o + kW2Deductible) = NonNeg(Sub(F(o + kW2Smallest), F(o + kChosenNondeductible)));
-  F(o + kW2Nondeductible) =
-      MinAmt(F(o + kW2Compensation), F(o + kW2Allowed)) - F(o + kW2Deductible);
-  F(o + kLimit) = F(o + kW2Smallest);
-  F(o + kDeduction) = F(o + kW2Deductible);
-  F(o + kNondeductible) = F(o + kW2Nondeductible);
+  F(o + r::kW2Line6Limit) = ReducedLimit(kReductionRate, F(o + r::kW2Line5Room));
+  F(o + r::kW2Line7Compensation) = F(o + r::kTotalCompensation);
+  F(o + r::kW2Line8Allowed) = F(o + r::kContributionsAllowed);
+  F(o + r::kW2Line9Smallest) =
+      MinAmt(MinAmt(F(o + r::kW2Line6Limit), F(o + r::kW2Line7Compensation)), F(o + r::kW2Line8Allowed));
+  F(o + r::kW2Line10Deductible) = NonNeg(Sub(F(o + r::kW2Line9Smallest), F(o + r::kChosenNondeductible)));
+  F(o + r::kW2Line11Nondeductible) =
+      MinAmt(F(o + r::kW2Line7Compensation), F(o + r::kW2Line8Allowed)) - F(o + r::kW2Line10Deductible);
+  F(o + r::kDeductionLimit) = F(o + r::kW2Line9Smallest);
+  F(o + r::kDeduction) = F(o + r::kW2Line10Deductible);
+  F(o + r::kNondeductible) = F(o + r::kW2Line11Nondeductible);
   if (!c.spousal) return;
-  F(kS2Compensation) = MinAmt(F(kW2Compensation), kMaxWithSpousal);
-  F(kS2Own) = Add({F(kW2Deductible), F(kW2Nondeductible)});
-  F(kS2Room) = NonNeg(Sub(F(kS2Compensation), F(kS2Own)));
-  F(kS2Allowed) = MinAmt(F(kS2Room), F(kSpouse + kAllowed));
-  F(kS2Limit) = ReducedLimit(kSpousalRate, F(kW2Room));
-  F(kS2OwnDeduction) = F(kW2Deductible);
-  F(kS2Left) = NonNeg(Sub(F(kS2Limit), F(kS2OwnDeduction)));
-  F(kS2Smallest) = MinAmt(MinAmt(F(kW2Limit), F(kW2Compensation)),
-                          MinAmt(F(kS2Allowed), F(kS2Left)));
-  F(kS2Deductible) = NonNeg(Sub(F(kS2Smallest), F(kSpouse + kChosenNondeductible)));
-  F(kS2Nondeductible) = NonNeg(Sub(F(kS2Allowed), F(kS2Deductible)));
-  F(kSpouse + kLimit) = F(kS2Smallest);
-  F(kSpouse + kDeduction) = F(kS2Deductible);
-  F(kSpouse + kNondeductible) = F(kS2Nondeductible);
+  F(r::kS2Line1Compensation) = MinAmt(F(r::kW2Line7Compensation), kMaxWithSpousal);
+  F(r::kS2Line2Own) = Add({F(r::kW2Line10Deductible), F(r::kW2Line11Nondeductible)});
+  F(r::kS2Line3Room) = NonNeg(Sub(F(r::kS2Line1Compensation), F(r::kS2Line2Own)));
+  F(r::kS2Line4Allowed) = MinAmt(F(r::kS2Line3Room), F(kSpouse + r::kContributionsAllowed));
+  F(r::kS2Line5Limit) = ReducedLimit(kSpousalRate, F(r::kW2Line5Room));
+  F(r::kS2Line6OwnDeduction) = F(r::kW2Line10Deductible);
+  F(r::kS2Line7Left) = NonNeg(Sub(F(r::kS2Line5Limit), F(r::kS2Line6OwnDeduction)));
+  F(r::kS2Line8Smallest) = MinAmt(MinAmt(F(r::kW2Line6Limit), F(r::kW2Line7Compensation)),
+                          MinAmt(F(r::kS2Line4Allowed), F(r::kS2Line7Left)));
+  F(r::kS2Line9Deductible) = NonNeg(Sub(F(r::kS2Line8Smallest), F(kSpouse + r::kChosenNondeductible)));
+  F(r::kS2Line10Nondeductible) = NonNeg(Sub(F(r::kS2Line4Allowed), F(r::kS2Line9Deductible)));
+  F(kSpouse + r::kDeductionLimit) = F(r::kS2Line8Smallest);
+  F(kSpouse + r::kDeduction) = F(r::kS2Line9Deductible);
+  F(kSpouse + r::kNondeductible) = F(r::kS2Line10Nondeductible);
 }
 
 // Worksheet 1: the full deduction.
 void Worksheet1(const IraCase& c) {
   for (int p = 0; p < c.persons; ++p) {
     int o = kSpouse * p;
-    F(o + kW1Allowed) = F(o + kAllowed);
-    F(o + kW1Compensation) = F(o + kTotalCompensation);
-    F(o + kW1Smaller) = MinAmt(F(o + kW1Allowed), F(o + kW1Compensation));
-    F(o + kW1Deductible) = NonNeg(Sub(F(o + kW1Smaller), F(o + kChosenNondeductible)));
-    F(o + kLimit) = F(o + kW1Smaller);
-    F(o + kDeduction) = F(o + kW1Deductible);
-    F(o + kNondeductible) = NonNeg(Sub(F(o + kW1Smaller), F(o + kW1Deductible)));
+    F(o + r::kW1Line1Allowed) = F(o + r::kContributionsAllowed);
+    F(o + r::kW1Line2Compensation) = F(o + r::kTotalCompensation);
+    F(o + r::kW1Line3Smaller) = MinAmt(F(o + r::kW1Line1Allowed), F(o + r::kW1Line2Compensation));
+    F(o + r::kW1Line4Deductible) = NonNeg(Sub(F(o + r::kW1Line3Smaller), F(o + r::kChosenNondeductible)));
+    F(o + r::kDeductionLimit) = F(o + r::kW1Line3Smaller);
+    F(o + r::kDeduction) = F(o + r::kW1Line4Deductible);
+    F(o + r::kNondeductible) = NonNeg(Sub(F(o + r::kW1Line3Smaller), F(o + r::kW1Line4Deductible)));
   }
   if (!c.spousal) return;
-  F(kS1Compensation) = MinAmt(F(kW1Compensation), kMaxWithSpousal);
-  F(kS1Own) = F(kW1Smaller);
-  F(kS1Room) = Sub(F(kS1Compensation), F(kS1Own));
-  F(kS1Allowed) = F(kSpouse + kAllowed);
-  F(kS1Limit) = MinAmt(F(kS1Room), F(kS1Allowed));
-  F(kS1Deductible) = NonNeg(Sub(F(kS1Limit), F(kSpouse + kChosenNondeductible)));
-  F(kSpouse + kLimit) = F(kS1Limit);
-  F(kSpouse + kDeduction) = F(kS1Deductible);
-  F(kSpouse + kNondeductible) = NonNeg(Sub(F(kS1Limit), F(kS1Deductible)));
+  F(r::kS1Line5Compensation) = MinAmt(F(r::kW1Line2Compensation), kMaxWithSpousal);
+  F(r::kS1Line6Own) = F(r::kW1Line3Smaller);
+  F(r::kS1Line7Room) = Sub(F(r::kS1Line5Compensation), F(r::kS1Line6Own));
+  F(r::kS1Line8Allowed) = F(kSpouse + r::kContributionsAllowed);
+  F(r::kS1Line9Limit) = MinAmt(F(r::kS1Line7Room), F(r::kS1Line8Allowed));
+  F(r::kS1Line10Deductible) = NonNeg(Sub(F(r::kS1Line9Limit), F(kSpouse + r::kChosenNondeductible)));
+  F(kSpouse + r::kDeductionLimit) = F(r::kS1Line9Limit);
+  F(kSpouse + r::kDeduction) = F(r::kS1Line10Deductible);
+  F(kSpouse + r::kNondeductible) = NonNeg(Sub(F(r::kS1Line9Limit), F(r::kS1Line10Deductible)));
 }
 
 // No deduction: every allowed contribution is nondeductible.
 void NoDeduction(const IraCase& c) {
   for (int p = 0; p < c.persons; ++p) {
     int o = kSpouse * p;
-    F(o + kDeduction) = 0;
-    F(o + kLimit) = 0;
-    F(o + kNondeductible) = MinAmt(F(o + kTotalCompensation), F(o + kAllowed));
+    F(o + r::kDeduction) = 0;
+    F(o + r::kDeductionLimit) = 0;
+    F(o + r::kNondeductible) = MinAmt(F(o + r::kTotalCompensation), F(o + r::kContributionsAllowed));
   }
   if (!c.spousal) return;
-  F(kSpouse + kDeduction) = 0;
-  F(kSpouse + kLimit) = 0;
-  F(kSpouse + kNondeductible) =
-      MinAmt(Sub(MinAmt(F(kTotalCompensation), kMaxWithSpousal), F(kSmaller)), F(kSpouse + kAllowed));
+  F(kSpouse + r::kDeduction) = 0;
+  F(kSpouse + r::kDeductionLimit) = 0;
+  F(kSpouse + r::kNondeductible) =
+      MinAmt(Sub(MinAmt(F(r::kTotalCompensation), kMaxWithSpousal), F(r::kSmaller)), F(kSpouse + r::kContributionsAllowed));
 }
 
 void ComputeIra() {
-  for (int i : {32, 33, 35, 36, 38, 39, 40}) F(i) = 0;
-  ZeroFields(12, 29);
-  ZeroFields(42, 89);
+  for (int i : {r::kContributionsAllowed, r::kCompensation, r::kTotalCompensation, r::kDeductionLimit,
+                r::kDeduction, r::kNondeductible, r::kSmaller})
+    F(kSpouse + i) = 0;
+  ZeroFields(r::kW1Line1Allowed, kSpouse - 1);
+  ZeroFields(r::kSpouseW1Line1Allowed, kLastWorksheetField);
   IraCase c{};
   c.magi = Summary(summary::kTotalIncome) - Summary(summary::kAdjustmentsLessIra);
-  F(kMagi) = c.magi;
-  bool covered = RecordText(kCoveredText) == 'Y';
-  c.spousal = RecordText(kSpousalText) == 'Y' && g_joint;
+  F(r::kModifiedAgi) = c.magi;
+  bool covered = RecordText(r::kCoveredByPlan) == 'Y';
+  c.spousal = RecordText(r::kSpousalIra) == 'Y' && g_joint;
   int status = g_filingStatusIndex < 0 || g_filingStatusIndex > 4 ? 0 : g_filingStatusIndex;
   c.upper = kUpperLimit[status];
-  if (g_separate && RecordText(kLivedApartText) == 'Y') c.upper = kUpperLivedApart;
+  if (g_separate && RecordText(r::kLivedApart) == 'Y') c.upper = kUpperLivedApart;
   c.persons = g_joint && !c.spousal ? 2 : 1;
 
   // Line 27 (Keogh and SEP) comes off the earnings of the person whose
@@ -247,17 +234,17 @@ void ComputeIra() {
   }
   for (int p = 0; p < c.persons; ++p) {
     int o = kSpouse * p;
-    F(o + kAllowed) = MinAmt(Add({F(o + kContribution2), F(o + kContribution1)}), kMaxContribution);
-    F(o + kCompensation) = Add({NonNeg(Summary(summary::kSeLine3 + p)), Summary(summary::kWages + p),
+    F(o + r::kContributionsAllowed) = MinAmt(Add({F(o + r::kContributions1996), F(o + r::kContributions1995)}), kMaxContribution);
+    F(o + r::kCompensation) = Add({NonNeg(Summary(summary::kSeLine3 + p)), Summary(summary::kWages + p),
                                 -int64_t{line27Of[p]}, -int64_t{Summary(summary::kHalfSeTax + p)}});
-    F(o + kTotalCompensation) = Add({F(o + kCompensation), F(o + kOtherCompensation)});
-    F(o + kSmaller) = MinAmt(F(o + kTotalCompensation), F(o + kAllowed));
+    F(o + r::kTotalCompensation) = Add({F(o + r::kCompensation), F(o + r::kOtherCompensation)});
+    F(o + r::kSmaller) = MinAmt(F(o + r::kTotalCompensation), F(o + r::kContributionsAllowed));
   }
   if (c.spousal) {
-    F(kSpouse + kAllowed) =
-        MinAmt(Add({F(kSpouse + kContribution2), F(kSpouse + kContribution1)}), kMaxContribution);
-    F(kSpouse + kSmaller) =
-        MinAmt(Sub(MinAmt(F(kTotalCompensation), kMaxWithSpousal), F(kSmaller)), F(kSpouse + kAllowed));
+    F(kSpouse + r::kContributionsAllowed) =
+        MinAmt(Add({F(kSpouse + r::kContributions1996), F(kSpouse + r::kContributions1995)}), kMaxContribution);
+    F(kSpouse + r::kSmaller) =
+        MinAmt(Sub(MinAmt(F(r::kTotalCompensation), kMaxWithSpousal), F(r::kSmaller)), F(kSpouse + r::kContributionsAllowed));
   }
 
   if (!covered || c.magi <= kLowerLimit[status]) c.value = 1;
@@ -269,12 +256,12 @@ void ComputeIra() {
   if (c.value == 1) Worksheet1(c);
   if (c.value == 0) NoDeduction(c);
 
-  F(kCase) = c.value;
+  F(r::kWorksheetUsed) = c.value;
   SharedText(shared_text::kIraWorksheetCase) = char('0' + c.value);
-  Summary(summary::kIraDeduction) = F(kDeduction);
-  Summary(summary::kIraDeduction + 1) = F(kSpouse + kDeduction);
-  Summary(summary::kNondeductibleIra) = F(kNondeductible);
-  Summary(summary::kNondeductibleIra + 1) = F(kSpouse + kNondeductible);
+  Summary(summary::kIraDeduction) = F(r::kDeduction);
+  Summary(summary::kIraDeduction + 1) = F(kSpouse + r::kDeduction);
+  Summary(summary::kNondeductibleIra) = F(r::kNondeductible);
+  Summary(summary::kNondeductibleIra + 1) = F(kSpouse + r::kNondeductible);
   int32_t bits = PresenceBits();
   if ((Summary(summary::kNondeductibleIra) != 0 && !(bits & presence::kForm8606Taxpayer)) ||
       (Summary(summary::kNondeductibleIra + 1) != 0 && !(bits & presence::kForm8606Spouse)))
@@ -284,13 +271,13 @@ void ComputeIra() {
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_WI.size()> g_fields_WI =
-    JoinFieldDecls(kScreenMarks_WI, kWIFields);
+    JoinFieldDecls(kScreenMarks_WI, kWIFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_WI1.size()> g_fields_WI1 =
-    JoinFieldDecls(kScreenMarks_WI1, kWI1Fields);
+    JoinFieldDecls(kScreenMarks_WI1, kWI1Fields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_WI2.size()> g_fields_WI2 =
-    JoinFieldDecls(kScreenMarks_WI2, kWI2Fields);
+    JoinFieldDecls(kScreenMarks_WI2, kWI2Fields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_WI2N.size()> g_fields_WI2N =
-    JoinFieldDecls(kScreenMarks_WI2N, kWI2NFields);
+    JoinFieldDecls(kScreenMarks_WI2N, kWI2NFields, r::kFields);
 
 int32_t RoundUpTo(int32_t x, int32_t u) { return (x + u - 1) / u * u; }
 

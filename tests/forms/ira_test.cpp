@@ -10,11 +10,14 @@
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
 #include "forms_fixture.h"
+#include "records/W060.h"
 #include "platform/headless.h"
 #include "screens/screen_table.h"
 #include "ui/terminal.h"
 
 namespace {
+
+namespace r = record_w060;
 
 int32_t F(int i) { return RecordAmount(i); }
 
@@ -23,14 +26,14 @@ class IraTest : public FormsTest {
   // A person's wages and allowed contributions (the spouse's fields are +30).
   static void Person(int p, int32_t wages, int32_t contributions) {
     Summary(summary::kWages + p) = wages;
-    RecordAmount(11 + 30 * p) = contributions;
+    RecordAmount(r::kContributions1995 + (r::kSpouseContributions1995 - r::kContributions1995) * p) = contributions;
   }
   // Modified AGI m: total income m, no other adjustments.
   static void Compute(int32_t m, char covered, char spousal = ' ', char livedApart = ' ') {
     Summary(summary::kTotalIncome) = m;
-    RecordText(0) = covered;
-    RecordText(1) = spousal;
-    RecordText(2) = livedApart;
+    RecordText(r::kCoveredByPlan) = covered;
+    RecordText(r::kSpousalIra) = spousal;
+    RecordText(r::kLivedApart) = livedApart;
     IraHandler(kModeCompute);
   }
 };
@@ -71,11 +74,11 @@ TEST_F(IraTest, DeductionOfACoveredWorkerByModifiedAgi) {
     SetStatus(c.status);
     Person(0, 40000, 2000);
     Compute(c.m, c.covered, ' ', c.livedApart);
-    EXPECT_EQ(F(60), c.m);
-    EXPECT_EQ(F(0), c.worksheet);
+    EXPECT_EQ(F(r::kModifiedAgi), c.m);
+    EXPECT_EQ(F(r::kWorksheetUsed), c.worksheet);
     EXPECT_EQ(SharedText(shared_text::kIraWorksheetCase), char('0' + c.worksheet));
-    EXPECT_EQ(F(8), c.deduction);
-    EXPECT_EQ(F(9), c.nondeductible);
+    EXPECT_EQ(F(r::kDeduction), c.deduction);
+    EXPECT_EQ(F(r::kNondeductible), c.nondeductible);
     EXPECT_EQ(Summary(summary::kIraDeduction), c.deduction);
     EXPECT_EQ(Summary(summary::kNondeductibleIra), c.nondeductible);
   }
@@ -83,41 +86,41 @@ TEST_F(IraTest, DeductionOfACoveredWorkerByModifiedAgi) {
 
 TEST_F(IraTest, Worksheet2Lines) {
   Person(0, 40000, 1500);
-  RecordAmount(1) = 1000;  // the two amounts together are limited to $2,000
-  RecordAmount(7) = 300;   // treated as nondeductible
+  RecordAmount(r::kContributions1996) = 1000;  // the two amounts together are limited to $2,000
+  RecordAmount(r::kChosenNondeductible) = 300;   // treated as nondeductible
   Summary(summary::kAdjustmentsLessIra) = 2000;
   Compute(33000, 'Y');     // m = 31,000
-  EXPECT_EQ(F(2), 2000);
-  EXPECT_EQ(F(17), 35000);
-  EXPECT_EQ(F(18), 33000);
-  EXPECT_EQ(F(19), 2000);
-  EXPECT_EQ(F(20), 31000);
-  EXPECT_EQ(F(21), 4000);
-  EXPECT_EQ(F(22), 800);
-  EXPECT_EQ(F(25), 800);
-  EXPECT_EQ(F(26), 500);
-  EXPECT_EQ(F(27), 1500);
-  EXPECT_EQ(F(6), 800);
-  EXPECT_EQ(F(8), 500);
-  EXPECT_EQ(F(9), 1500);
+  EXPECT_EQ(F(r::kContributionsAllowed), 2000);
+  EXPECT_EQ(F(r::kW2Line1UpperLimit), 35000);
+  EXPECT_EQ(F(r::kW2Line2TotalIncome), 33000);
+  EXPECT_EQ(F(r::kW2Line3Adjustments), 2000);
+  EXPECT_EQ(F(r::kW2Line4Magi), 31000);
+  EXPECT_EQ(F(r::kW2Line5Room), 4000);
+  EXPECT_EQ(F(r::kW2Line6Limit), 800);
+  EXPECT_EQ(F(r::kW2Line9Smallest), 800);
+  EXPECT_EQ(F(r::kW2Line10Deductible), 500);
+  EXPECT_EQ(F(r::kW2Line11Nondeductible), 1500);
+  EXPECT_EQ(F(r::kDeductionLimit), 800);
+  EXPECT_EQ(F(r::kDeduction), 500);
+  EXPECT_EQ(F(r::kNondeductible), 1500);
 }
 
 TEST_F(IraTest, CompensationLimitsTheDeduction) {
   Summary(summary::kSeLine3) = 10000;
   Summary(summary::kHalfSeTax) = 707;
-  RecordAmount(11) = 2000;
+  RecordAmount(r::kContributions1995) = 2000;
   Compute(9293, 'N');
-  EXPECT_EQ(F(3), 9293);
-  RecordAmount(11) = 2000;
+  EXPECT_EQ(F(r::kCompensation), 9293);
+  RecordAmount(r::kContributions1995) = 2000;
   Summary(summary::kSeLine3) = -5000;  // a loss is no compensation
   Summary(summary::kHalfSeTax) = 0;
   Summary(summary::kWages) = 1200;
-  RecordAmount(4) = 300;               // further compensation
+  RecordAmount(r::kOtherCompensation) = 300;               // further compensation
   Compute(1200, 'N');
-  EXPECT_EQ(F(3), 1200);
-  EXPECT_EQ(F(5), 1500);
-  EXPECT_EQ(F(8), 1500);
-  EXPECT_EQ(F(9), 0);
+  EXPECT_EQ(F(r::kCompensation), 1200);
+  EXPECT_EQ(F(r::kTotalCompensation), 1500);
+  EXPECT_EQ(F(r::kDeduction), 1500);
+  EXPECT_EQ(F(r::kNondeductible), 0);
 }
 
 // 1995 IRA worksheet, compensation of a self-employed person: net earnings
@@ -150,9 +153,9 @@ TEST_F(IraTest, Line27ComesOffTheSelfEmployedPersonsEarnings) {
     Summary(summary::kKeoghDeduction) = c.keogh;
     Summary(summary::kSepDeduction) = c.sep;
     Compute(20000, 'N');
-    EXPECT_EQ(F(3), c.compensation[0]);
+    EXPECT_EQ(F(r::kCompensation), c.compensation[0]);
     if (c.status == 2) {
-      EXPECT_EQ(F(33), c.compensation[1]);
+      EXPECT_EQ(F(r::kSpouseCompensation), c.compensation[1]);
     }
   }
 }
@@ -162,10 +165,10 @@ TEST_F(IraTest, BothSpousesOnAJointReturn) {
   Person(0, 30000, 2000);
   Person(1, 20000, 2000);
   Compute(45000, 'Y');
-  EXPECT_EQ(F(0), 2);
-  EXPECT_EQ(F(8), 1000);
-  EXPECT_EQ(F(38), 1000);
-  EXPECT_EQ(F(39), 1000);
+  EXPECT_EQ(F(r::kWorksheetUsed), 2);
+  EXPECT_EQ(F(r::kDeduction), 1000);
+  EXPECT_EQ(F(r::kSpouseDeduction), 1000);
+  EXPECT_EQ(F(r::kSpouseNondeductible), 1000);
   EXPECT_EQ(Summary(summary::kIraDeduction + 1), 1000);
   EXPECT_EQ(Summary(summary::kNondeductibleIra + 1), 1000);
 }
@@ -173,15 +176,15 @@ TEST_F(IraTest, BothSpousesOnAJointReturn) {
 TEST_F(IraTest, SpousalIraWithTheFullDeduction) {
   SetStatus(2);
   Person(0, 30000, 2000);
-  RecordAmount(41) = 2000;
+  RecordAmount(r::kSpouseContributions1995) = 2000;
   Compute(30000, 'N', 'Y');
-  EXPECT_EQ(F(0), 1);
-  EXPECT_EQ(F(32), 2000);
-  EXPECT_EQ(F(40), 250);
-  EXPECT_EQ(F(62), 2250);
-  EXPECT_EQ(F(64), 250);
-  EXPECT_EQ(F(66), 250);
-  EXPECT_EQ(F(67), 250);
+  EXPECT_EQ(F(r::kWorksheetUsed), 1);
+  EXPECT_EQ(F(r::kSpouseContributionsAllowed), 2000);
+  EXPECT_EQ(F(r::kSpouseSmaller), 250);
+  EXPECT_EQ(F(r::kS1Line5Compensation), 2250);
+  EXPECT_EQ(F(r::kS1Line7Room), 250);
+  EXPECT_EQ(F(r::kS1Line9Limit), 250);
+  EXPECT_EQ(F(r::kS1Line10Deductible), 250);
   EXPECT_EQ(Summary(summary::kIraDeduction), 2000);
   EXPECT_EQ(Summary(summary::kIraDeduction + 1), 250);
   EXPECT_EQ(Summary(summary::kNondeductibleIra + 1), 0);
@@ -190,32 +193,32 @@ TEST_F(IraTest, SpousalIraWithTheFullDeduction) {
 TEST_F(IraTest, SpousalIraWithAReducedDeduction) {
   SetStatus(2);
   Person(0, 30000, 2000);
-  RecordAmount(41) = 2000;
+  RecordAmount(r::kSpouseContributions1995) = 2000;
   Compute(45000, 'Y', 'Y');
-  EXPECT_EQ(F(0), 2);
-  EXPECT_EQ(F(8), 1000);
-  EXPECT_EQ(F(9), 1000);
-  EXPECT_EQ(F(72), 250);
-  EXPECT_EQ(F(73), 250);
-  EXPECT_EQ(F(74), 1130);  // 22.5% of 5,000 = 1,125, rounded up
-  EXPECT_EQ(F(76), 130);
-  EXPECT_EQ(F(78), 130);
-  EXPECT_EQ(F(38), 130);
-  EXPECT_EQ(F(39), 120);
+  EXPECT_EQ(F(r::kWorksheetUsed), 2);
+  EXPECT_EQ(F(r::kDeduction), 1000);
+  EXPECT_EQ(F(r::kNondeductible), 1000);
+  EXPECT_EQ(F(r::kS2Line3Room), 250);
+  EXPECT_EQ(F(r::kS2Line4Allowed), 250);
+  EXPECT_EQ(F(r::kS2Line5Limit), 1130);  // 22.5% of 5,000 = 1,125, rounded up
+  EXPECT_EQ(F(r::kS2Line7Left), 130);
+  EXPECT_EQ(F(r::kS2Line8Smallest), 130);
+  EXPECT_EQ(F(r::kSpouseDeduction), 130);
+  EXPECT_EQ(F(r::kSpouseNondeductible), 120);
   // Above the upper limit the spousal amount is all nondeductible.
   Compute(60000, 'Y', 'Y');
-  EXPECT_EQ(F(0), 0);
-  EXPECT_EQ(F(38), 0);
-  EXPECT_EQ(F(39), 250);
-  EXPECT_EQ(F(74), 0);
+  EXPECT_EQ(F(r::kWorksheetUsed), 0);
+  EXPECT_EQ(F(r::kSpouseDeduction), 0);
+  EXPECT_EQ(F(r::kSpouseNondeductible), 250);
+  EXPECT_EQ(F(r::kS2Line5Limit), 0);
 }
 
 TEST_F(IraTest, SpousalAnswerIgnoredUnlessJoint) {
   Person(0, 30000, 2000);
-  RecordAmount(41) = 2000;
+  RecordAmount(r::kSpouseContributions1995) = 2000;
   Compute(30000, 'N', 'Y');
-  EXPECT_EQ(F(32), 0);
-  EXPECT_EQ(F(38), 0);
+  EXPECT_EQ(F(r::kSpouseContributionsAllowed), 0);
+  EXPECT_EQ(F(r::kSpouseDeduction), 0);
   EXPECT_EQ(Summary(summary::kIraDeduction), 2000);
   EXPECT_EQ(Summary(summary::kIraDeduction + 1), 0);
 }
