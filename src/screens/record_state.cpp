@@ -22,6 +22,7 @@ bool& g_readOnlyFlag = g_screenVariables.readOnly;
 int16_t& g_instanceNameIndex = g_screenVariables.instanceNameIndex;
 int16_t& g_instanceNameLength = g_screenVariables.instanceNameLength;
 int g_fieldRequest = 0;
+int g_fieldRequestScreen = -1;
 
 void ResetScreenVariables() { g_screenVariables = ScreenVariables{}; }
 

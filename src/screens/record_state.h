@@ -57,9 +57,12 @@ extern bool& g_readOnlyFlag;
 extern int16_t& g_instanceNameIndex;
 extern int16_t& g_instanceNameLength;
 
-// The field asked for by the subject index, 0 none. It is set before the
-// screen opens and taken after mode 0, so the reset leaves it alone.
+// The field asked for by the subject index, 0 none, and the screen (its
+// index in the table of screens) it was asked for. It is set before the
+// screen opens and taken after mode 0, so the reset leaves it alone; only
+// the screen it was asked for uses it (TakeFieldRequest).
 extern int g_fieldRequest;
+extern int g_fieldRequestScreen;
 
 void SetReadOnlyScreen();
 

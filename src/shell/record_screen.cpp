@@ -15,6 +15,7 @@
 #include "ui/menu.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
+#include "utility/manual.h"
 
 namespace {
 
@@ -242,9 +243,8 @@ int RecordScreen() {
     Handler(kModeCompute);
     ShowAllFields();
     if (found && LiveAreasDiffer()) g_currentRecord->changed = true;
-    if (g_fieldRequest) {
-      g_currentField = g_fieldRequest;
-      g_fieldRequest = 0;
+    if (int request = TakeFieldRequest(g_screenIndex)) {
+      g_currentField = request;
     } else {
       g_currentField = RecentFieldsLookup() - 1;
     }

@@ -23,5 +23,7 @@ int ViewManual();
 // The permuted subject index: 1 when the user chose an entry with Enter
 // (the current screen and the field request are then set), 0 after ESC.
 int SubjectIndex();
-// The field request left by the subject index, which becomes 0.
-int TakeFieldRequest();
+// The field request left by the subject index when it was made for the
+// screen with table index `screen`, else 0; the request is gone either way,
+// so a screen it was not made for never starts on its field.
+int TakeFieldRequest(int screen);

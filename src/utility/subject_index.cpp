@@ -183,9 +183,10 @@ int SubjectScreenIndex(const char* id) {
 
 void InstallHelp(const HelpShell& shell) { g_shell = shell; }
 
-int TakeFieldRequest() {
-  int request = g_fieldRequest;
+int TakeFieldRequest(int screen) {
+  int request = g_fieldRequestScreen == screen ? g_fieldRequest : 0;
   g_fieldRequest = 0;
+  g_fieldRequestScreen = -1;
   return request;
 }
 
@@ -208,6 +209,7 @@ int SubjectIndex() {
       }
       *g_shell.screenIndex = static_cast<int16_t>(screen);
       g_fieldRequest = e.fieldByte;
+      g_fieldRequestScreen = screen;
       Remember();
       plClose();
       return 1;

@@ -182,9 +182,17 @@ TEST_F(SubjectIndexTest, EnterGoesToTheSubjectsScreenAndField) {
   EXPECT_NE(DumpRow(0, 7 + 3).find("->1040   "), std::string::npos) << DumpRow(0, 10);
   EXPECT_NE(DumpRow(0, 7 + 3).find("Preparer selection"), std::string::npos) << DumpRow(0, 10);
   EXPECT_EQ(std::string(g_screens[s_screenIndex].id), "TPI  ");
-  EXPECT_EQ(TakeFieldRequest(), 16);
-  EXPECT_EQ(TakeFieldRequest(), 0);
+  EXPECT_EQ(TakeFieldRequest(s_screenIndex), 16);
+  EXPECT_EQ(TakeFieldRequest(s_screenIndex), 0);
   EXPECT_EQ(g_pick.list, nullptr);
+}
+
+TEST_F(SubjectIndexTest, AnotherScreenDropsTheRequestWithoutTakingIt) {
+  plat::headless::Feed("prepar<Enter>");
+  ASSERT_EQ(SubjectIndex(), 1);
+  int tpi = s_screenIndex;
+  EXPECT_EQ(TakeFieldRequest(tpi + 1), 0);
+  EXPECT_EQ(TakeFieldRequest(tpi), 0);
 }
 
 TEST_F(SubjectIndexTest, EscLeavesEverythingAndTheNextOpeningStartsThere) {
