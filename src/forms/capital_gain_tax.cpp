@@ -7,9 +7,14 @@
 #include "forms/current_record.h"
 #include "forms/return_summary.h"
 #include "forms/tax_table.h"
+#include "records/1040C.h"
 #include "screens/screen_table.h"
 
 namespace {
+namespace r = record_1040c;
+// The worksheet page holds the frame as it is, one field per line from the
+// bracket top in field 0.
+static_assert(r::kLine13Tax - r::kBracketTop28 == kWorksheetLines - 1);
 // The maximum rate on net capital gain in 1995, tenths of a percent.
 constexpr int32_t kMaximumGainRate = 280;
 constexpr int kFlagSlot = 0;
@@ -67,11 +72,10 @@ int32_t WorksheetCapitalGain() {
 
 int CapitalGainWorksheetHandler(int mode) {
   if (mode != kModeCompute) return 1;
-  constexpr int kForm4952Field = 3;
-  Summary(summary::kForm4952Amount) = RecordAmount(kForm4952Field);
+  Summary(summary::kForm4952Amount) = RecordAmount(r::kLine3Form4952);
   int32_t frame[kWorksheetLines];
   CapitalGainTax(frame, Summary(summary::kFilingStatus), Summary(summary::kTaxableIncomeUnlimited),
                  WorksheetCapitalGain(), Summary(summary::kForm4952Amount));
-  for (int i = 0; i < kWorksheetLines; ++i) RecordAmount(i) = frame[i];
+  for (int i = 0; i < kWorksheetLines; ++i) RecordAmount(r::kBracketTop28 + i) = frame[i];
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "forms/return_summary.h"
 #include "forms/schedule_de_screens.h"
 #include "records/D030.h"
+#include "records/D060.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
@@ -20,6 +21,7 @@ namespace {
 namespace d = sched_d;
 namespace r = record_d020;  // either part: they share the layout
 namespace r30 = record_d030;
+namespace w = record_d060;
 
 // The largest net capital loss deductible in 1995, by filing status 1..5.
 constexpr ByFilingStatus<int32_t> kMaxCapitalLoss = {3000, 3000, 1500, 3000, 3000};
@@ -160,25 +162,25 @@ void ComputeSummary() {
 // when their part has no loss, and are cleared here so that a stale
 // carryover is never shown.
 void ComputeCarryover() {
-  F(1) = S(summary::kLine35);
-  F(2) = NonNeg(Negated(S(summary::kSchDResult)));
-  F(3) = NonNeg(Add({F(1), F(2)}));
-  F(4) = MinAmt(F(2), F(3));
-  F(5) = NonNeg(Negated(S(summary::kSchDShortTerm)));
-  ZeroFields(6, 9);
-  if (F(5) > 0) {
-    F(6) = NonNeg(S(summary::kSchDLongTerm));
-    F(7) = F(4);
-    F(8) = Add({F(6), F(7)});
-    F(9) = NonNeg(Sub(F(5), F(8)));
+  F(w::kLine1TaxableIncome) = S(summary::kLine35);
+  F(w::kLine2ScheduleDLoss) = NonNeg(Negated(S(summary::kSchDResult)));
+  F(w::kLine3Combined) = NonNeg(Add({F(w::kLine1TaxableIncome), F(w::kLine2ScheduleDLoss)}));
+  F(w::kLine4Smaller) = MinAmt(F(w::kLine2ScheduleDLoss), F(w::kLine3Combined));
+  F(w::kLine5ShortTermLoss) = NonNeg(Negated(S(summary::kSchDShortTerm)));
+  ZeroFields(w::kLine6LongTermGain, w::kLine9ShortTermCarryover);
+  if (F(w::kLine5ShortTermLoss) > 0) {
+    F(w::kLine6LongTermGain) = NonNeg(S(summary::kSchDLongTerm));
+    F(w::kLine7Line4) = F(w::kLine4Smaller);
+    F(w::kLine8Sum) = Add({F(w::kLine6LongTermGain), F(w::kLine7Line4)});
+    F(w::kLine9ShortTermCarryover) = NonNeg(Sub(F(w::kLine5ShortTermLoss), F(w::kLine8Sum)));
   }
-  F(10) = NonNeg(Negated(S(summary::kSchDLongTerm)));
-  ZeroFields(11, 14);
-  if (F(10) > 0) {
-    F(11) = NonNeg(S(summary::kSchDShortTerm));
-    F(12) = NonNeg(Sub(F(4), F(5)));
-    F(13) = Add({F(11), F(12)});
-    F(14) = NonNeg(Sub(F(10), F(13)));
+  F(w::kLine10LongTermLoss) = NonNeg(Negated(S(summary::kSchDLongTerm)));
+  ZeroFields(w::kLine11ShortTermGain, w::kLine14LongTermCarryover);
+  if (F(w::kLine10LongTermLoss) > 0) {
+    F(w::kLine11ShortTermGain) = NonNeg(S(summary::kSchDShortTerm));
+    F(w::kLine12Line4LessLine5) = NonNeg(Sub(F(w::kLine4Smaller), F(w::kLine5ShortTermLoss)));
+    F(w::kLine13Sum) = Add({F(w::kLine11ShortTermGain), F(w::kLine12Line4LessLine5)});
+    F(w::kLine14LongTermCarryover) = NonNeg(Sub(F(w::kLine10LongTermLoss), F(w::kLine13Sum)));
   }
 }
 

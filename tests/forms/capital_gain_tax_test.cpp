@@ -5,6 +5,7 @@
 #include "forms/arithmetic.h"
 #include "forms/tax_table.h"
 #include "forms_fixture.h"
+#include "records/1040C.h"
 #include "screens/screen_table.h"
 
 namespace {
@@ -85,18 +86,20 @@ TEST_F(CapitalGainTaxTest, TaxWithGainWorksheetChoosesAndFlags) {
   EXPECT_EQ(w[0], 0);
 }
 
+namespace r = record_1040c;
+
 class CapitalGainHandlerTest : public FormsTest {};
 
 TEST_F(CapitalGainHandlerTest, ModeThreeComputesFromTheSummary) {
   SetStatus(1);
   Summary(summary::kTaxableIncomeUnlimited) = 100000;
   Summary(summary::kCapitalGainDistributions) = 30000;
-  g_screenRecord.values[3] = 5000;  // Form 4952 line 4e
+  g_screenRecord.values[r::kLine3Form4952] = 5000;  // Form 4952 line 4e
   EXPECT_EQ(CapitalGainWorksheetHandler(kModeCompute), 1);
   EXPECT_EQ(Summary(summary::kForm4952Amount), 5000);
-  EXPECT_EQ(g_screenRecord.values[3], 5000);
-  EXPECT_EQ(g_screenRecord.values[4], 25000);
-  EXPECT_EQ(g_screenRecord.values[13], MinAmt(TaxFromTable(1, 75000) + 7000, 26268));
+  EXPECT_EQ(g_screenRecord.values[r::kLine3Form4952], 5000);
+  EXPECT_EQ(g_screenRecord.values[r::kLine4GainLessForm4952], 25000);
+  EXPECT_EQ(g_screenRecord.values[r::kLine13Tax], MinAmt(TaxFromTable(1, 75000) + 7000, 26268));
 }
 
 TEST_F(CapitalGainHandlerTest, ScheduleDGainIsTheSmallerOfLongTermAndNet) {
@@ -116,10 +119,10 @@ TEST_F(CapitalGainHandlerTest, ScheduleDGainIsTheSmallerOfLongTermAndNet) {
 TEST_F(CapitalGainHandlerTest, OtherModesDoNothing) {
   Summary(summary::kTaxableIncomeUnlimited) = 100000;
   Summary(summary::kCapitalGainDistributions) = 30000;
-  g_screenRecord.values[3] = 5000;
+  g_screenRecord.values[r::kLine3Form4952] = 5000;
   for (int mode : {0, 1, 2, 4, 5, 9, 11, 12, 13}) {
     EXPECT_EQ(CapitalGainWorksheetHandler(mode), 1);
-    EXPECT_EQ(g_screenRecord.values[0], 0);
+    EXPECT_EQ(g_screenRecord.values[r::kBracketTop28], 0);
     EXPECT_EQ(Summary(summary::kForm4952Amount), 0);
   }
 }

@@ -11,6 +11,7 @@
 #include "forms/schedule_d.h"
 #include "forms/schedule_de_screens.h"
 #include "records/D030.h"
+#include "records/D060.h"
 #include "forms_fixture.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
@@ -20,6 +21,7 @@ namespace {
 namespace d = sched_d;
 namespace r = record_d020;  // either part: they share the layout
 namespace r30 = record_d030;
+namespace w = record_d060;
 
 class ScheduleDTest : public FormsTest {
  protected:
@@ -211,16 +213,22 @@ TEST_F(ScheduleDTest, CarryoverWorksheet) {
       // A gain: nothing to carry.
       {30000, 2000, 500, 2500, {30000, 0, 30000}},
   };
+  // The worksheet's lines 1 to 14.
+  const int line[14] = {w::kLine1TaxableIncome, w::kLine2ScheduleDLoss, w::kLine3Combined,
+                        w::kLine4Smaller, w::kLine5ShortTermLoss, w::kLine6LongTermGain,
+                        w::kLine7Line4, w::kLine8Sum, w::kLine9ShortTermCarryover,
+                        w::kLine10LongTermLoss, w::kLine11ShortTermGain, w::kLine12Line4LessLine5,
+                        w::kLine13Sum, w::kLine14LongTermCarryover};
   for (const Case& c : cases) {
     S(summary::kLine35) = c.line35;
     S(summary::kSchDShortTerm) = c.shortTerm;
     S(summary::kSchDLongTerm) = c.longTerm;
     S(summary::kSchDResult) = c.result;
     NewRecord(true);
-    for (int n = 1; n <= 14; ++n) F(n) = 99;  // an earlier computation's values
+    for (int n : line) F(n) = 99;  // an earlier computation's values
     ScheduleDCarryoverHandler(kModeCompute);
-    for (int n = 1; n <= 14; ++n)
-      EXPECT_EQ(F(n), c.lines[n - 1]) << "line " << n << " with line 35 " << c.line35;
+    for (int n = 0; n < 14; ++n)
+      EXPECT_EQ(F(line[n]), c.lines[n]) << "line " << n + 1 << " with line 35 " << c.line35;
   }
 }
 
