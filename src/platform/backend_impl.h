@@ -60,5 +60,7 @@ bool StartHeadlessFromFile(const char* path);
 // The tty backend on the process's terminal. False, with a message, when
 // there is no usable terminal.
 bool StartTty();
+// True when the tty backend is drawing on the terminal that `fd` writes to.
+bool TtyDrawsOn(int fd);
 
 }  // namespace plat::detail

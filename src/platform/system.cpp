@@ -93,6 +93,10 @@ BreakRoutine SetBreakVector(BreakRoutine routine) {
 
 BreakRoutine GetBreakVector() { return g_break; }
 
+bool StandardErrorOnScreen() {
+  return &detail::Active() != &detail::HeadlessBackend() && detail::TtyDrawsOn(STDERR_FILENO);
+}
+
 void SetTerminateRoutine(TerminateRoutine routine) { g_terminate = routine; }
 
 int TerminateStatus() { return g_terminateStatus; }

@@ -26,6 +26,11 @@ using BreakRoutine = void (*)();
 BreakRoutine SetBreakVector(BreakRoutine routine);
 BreakRoutine GetBreakVector();
 
+// True when what the program writes on standard error appears on the screen
+// it draws (the terminal the backend draws on), as it would on the original
+// machine's console; false for the headless backend, a file or a pipe.
+bool StandardErrorOnScreen();
+
 // Called (from the input poll) when SIGTERM or SIGHUP arrives, so that the
 // program can close its files and end in order. Without one the process
 // restores the terminal and exits with status 1.

@@ -6,9 +6,11 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,7 @@ struct Tty {
   char restore[256] = {};
   size_t restoreLength = 0;
   bool metaEscape = false;
+  bool endOfInput = false;    // a read after the terminal was given back found none
 };
 
 Tty& T() {
@@ -100,25 +103,39 @@ void Drain() {
   }
 }
 
+// The terminal has gone away (its window was closed): no key will come, so
+// a loop waiting for one would wait for ever. The program ends in order, as
+// on SIGHUP.
+[[noreturn]] void HangUp() { detail::Terminate(1); }
+
 void Pump(detail::Pump how) {
   Tty& t = T();
   if (!t.renderer.IsOpen()) {
     // After the terminal was given back (a last "press a key" at exit): a
-    // plain read, line by line; the end of input counts as Escape.
+    // plain read, line by line; the end of input counts as Escape once, and
+    // as a hang-up after that, as does a failed read.
     if (how != detail::Pump::kWait || t.inFd < 0) return;
     unsigned char c = 0;
     ssize_t n = read(t.inFd, &c, 1);
-    if (n > 0) detail::DeliverKey(c == '\n' ? 0x1C0D : keys::CharKey(c));
-    else if (n == 0) detail::DeliverKey(0x011B);
+    if (n > 0) {
+      detail::DeliverKey(c == '\n' ? 0x1C0D : keys::CharKey(c));
+    } else if (n == 0 && !t.endOfInput) {
+      t.endOfInput = true;
+      detail::DeliverKey(0x011B);
+    } else if (n == 0 || errno != EINTR) {
+      HangUp();
+    }
     return;
   }
   set_term(t.renderer.Screen());
   Drain();
   if (how == detail::Pump::kPeek || detail::KeysWaiting()) return;
   // Nothing typed yet: wait for input (a signal, a resize included, ends
-  // the wait too, since poll is never restarted).
+  // the wait too, since poll is never restarted). A hung-up terminal makes
+  // poll return at once, for ever: that ends the program.
   struct pollfd p = {t.inFd, POLLIN, 0};
-  poll(&p, 1, how == detail::Pump::kIdle ? kIdleWaitMs : -1);
+  int ready = poll(&p, 1, how == detail::Pump::kIdle ? kIdleWaitMs : -1);
+  if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) HangUp();
   Drain();
 }
 
@@ -153,6 +170,7 @@ bool StartOn(std::FILE* in, std::FILE* out, const char* term, bool process) {
   t.inFd = fileno(in);
   t.outFd = fileno(out);
   t.process = process;
+  t.endOfInput = false;
   t.bells = BellCount();
   struct termios mode = {};
   t.savedTermios = tcgetattr(t.inFd, &mode) == 0;
@@ -197,6 +215,13 @@ bool StartOn(std::FILE* in, std::FILE* out, const char* term, bool process) {
 }  // namespace plat::tty
 
 namespace plat::detail {
+
+bool TtyDrawsOn(int fd) {
+  tty::Tty& t = tty::T();
+  struct stat screen = {}, other = {};
+  return t.renderer.IsOpen() && isatty(fd) && fstat(t.outFd, &screen) == 0 && fstat(fd, &other) == 0 &&
+         screen.st_rdev == other.st_rdev;
+}
 
 bool StartTty() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {

@@ -108,6 +108,11 @@ BreakRoutine SetBreakVector(BreakRoutine routine) {
 
 BreakRoutine GetBreakVector() { return g_break; }
 
+bool StandardErrorOnScreen() {
+  return &detail::Active() != &detail::HeadlessBackend() &&
+         GetFileType(GetStdHandle(STD_ERROR_HANDLE)) == FILE_TYPE_CHAR;
+}
+
 void SetTerminateRoutine(TerminateRoutine routine) { g_terminate = routine; }
 
 int TerminateStatus() { return g_terminateStatus; }

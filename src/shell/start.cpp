@@ -17,6 +17,23 @@ namespace {
 
 uint16_t g_savedCursorShape = 0;
 bool g_screenStarted = false;
+bool g_exiting = false;
+
+constexpr const char* kWaitText = "Press any key to continue ...";
+
+// The text of the wait at exit: on the message row, where the console shows
+// standard error, and on standard error itself when that is not the screen.
+void ShowWaitText() {
+  GotoXY(0, 23);
+  ClearToEndOfLine();
+  SetColour(kSlotNormal);
+  PutString(kWaitText);
+  plat::Present();
+  if (!plat::StandardErrorOnScreen()) {
+    std::fputs(kWaitText, stderr);
+    std::fflush(stderr);
+  }
+}
 
 void ExitRoutine(int code) { ExitProgram(code); }
 
@@ -26,19 +43,27 @@ void Terminate() { ExitProgram(-plat::TerminateStatus()); }
 }  // namespace
 
 void ExitProgram(int code) {
-  CloseOpenFiles();
-  g_echo = false;
-  if (g_screenStarted) {
+  // Entered again while ending (a hang-up or a termination during the wait
+  // for a key): the files are closed already and no key will come.
+  bool again = g_exiting;
+  g_exiting = true;
+  if (!again) {
+    CloseOpenFiles();
+    g_echo = false;
+  }
+  if (g_screenStarted && !again) {
     GotoXY(0, 23);
     SetCursorShape(g_savedCursorShape);
     if (g_waitAtExit) {
-      std::fprintf(stderr, "Press any key to continue ...");
-      std::fflush(stderr);
+      ShowWaitText();
       plat::BiosReadKey();
     }
     plat::Present();
   }
-  if (code == 0) return;
+  if (code == 0) {
+    g_exiting = false;
+    return;
+  }
   plat::StopBackend();
   std::exit(code > 0 ? 0 : -code);
 }
