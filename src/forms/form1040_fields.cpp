@@ -7,6 +7,7 @@
 
 #include "forms/form1040.h"
 #include "forms/form1040_screens.h"
+#include "records/1040C.h"
 #include "screens/field_decl.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 namespace a = f1040a;
 namespace b = f1040b;
 namespace v = f1040v;
+namespace g = record_1040c;
 
 // A count (boxes, exemptions), four digits.
 constexpr FieldDecl Count(const char* name, int index, Entry entry = Entry::kComputed) {
@@ -191,20 +193,20 @@ constexpr FieldDecl kPFields[] = {
 };
 
 constexpr FieldDecl kGFields[] = {
-    Computed("28% bracket top", 0),
-    Computed("1 taxable income", 1),
-    Computed("2 net capital gain", 2),
-    Entered("3 Form 4952", 3),
-    Computed("4 line 2 less line 3", 4),
-    Computed("5 line 1 less line 4", 5),
-    Computed("6 15% bracket top", 6),
-    Computed("7 greater of 5 and 6", 7),
-    Computed("8 line 1 less line 7", 8),
-    Computed("9 tax on line 7", 9),
-    Computed("10 28% of line 8", 10),
-    Computed("11 lines 9 and 10", 11),
-    Computed("12 tax on line 1", 12),
-    Computed("13 tax", 13),
+    Computed("28% bracket top", g::kBracketTop28),
+    Computed("1 taxable income", g::kLine1TaxableIncome),
+    Computed("2 net capital gain", g::kLine2NetCapitalGain),
+    Entered("3 Form 4952", g::kLine3Form4952),
+    Computed("4 line 2 less line 3", g::kLine4GainLessForm4952),
+    Computed("5 line 1 less line 4", g::kLine5Line1LessLine4),
+    Computed("6 15% bracket top", g::kLine6BracketTop15),
+    Computed("7 greater of 5 and 6", g::kLine7Greater),
+    Computed("8 line 1 less line 7", g::kLine8Line1LessLine7),
+    Computed("9 tax on line 7", g::kLine9TaxOnLine7),
+    Computed("10 28% of line 8", g::kLine10GainAt28),
+    Computed("11 lines 9 and 10", g::kLine11Sum),
+    Computed("12 tax on line 1", g::kLine12TaxOnLine1),
+    Computed("13 tax", g::kLine13Tax),
 };
 
 constexpr FieldDecl kVFields[] = {
@@ -233,6 +235,6 @@ constinit std::array<FieldEntry, kScreenMarks_O.size()> g_fields_O = JoinFieldDe
                                                                              record_1040b::kFields);
 constinit std::array<FieldEntry, kScreenMarks_P.size()> g_fields_P = JoinFieldDecls(kScreenMarks_P, kPFields,
                                                                              record_1040b::kFields);
-constinit std::array<FieldEntry, kScreenMarks_G.size()> g_fields_G = JoinFieldDecls(kScreenMarks_G, kGFields);
+constinit std::array<FieldEntry, kScreenMarks_G.size()> g_fields_G = JoinFieldDecls(kScreenMarks_G, kGFields, g::kFields);
 constinit std::array<FieldEntry, kScreenMarks_V.size()> g_fields_V = JoinFieldDecls(kScreenMarks_V, kVFields,
                                                                              record_1040v::kFields);

@@ -5,6 +5,7 @@
 #include "forms/schedule_d.h"
 #include "forms/schedule_de_screens.h"
 #include "records/D030.h"
+#include "records/D060.h"
 #include "screens/field_decl.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace d = sched_d;
 namespace s = record_d010;
 namespace l = record_d020;
 namespace r30 = record_d030;
+namespace w = record_d060;
 
 // Dates of a sale: a date, or a word such as VARIOUS.
 constexpr FieldDecl Date(const char* name, int position) {
@@ -113,12 +115,22 @@ constexpr FieldDecl kDsumFields[] = {
     Computed("line 19", r30::kLine19AllowedLoss),
 };
 
-constexpr Decls<14> Worksheet() {
-  Decls<14> a{};
-  for (int n = 1; n <= 14; ++n) a.d[n - 1] = Computed("worksheet line", n);
-  return a;
-}
-constexpr auto kDwFields = Worksheet();
+constexpr FieldDecl kDwFields[] = {
+    Computed("worksheet line 1", w::kLine1TaxableIncome),
+    Computed("worksheet line 2", w::kLine2ScheduleDLoss),
+    Computed("worksheet line 3", w::kLine3Combined),
+    Computed("worksheet line 4", w::kLine4Smaller),
+    Computed("worksheet line 5", w::kLine5ShortTermLoss),
+    Computed("worksheet line 6", w::kLine6LongTermGain),
+    Computed("worksheet line 7", w::kLine7Line4),
+    Computed("worksheet line 8", w::kLine8Sum),
+    Computed("worksheet line 9", w::kLine9ShortTermCarryover),
+    Computed("worksheet line 10", w::kLine10LongTermLoss),
+    Computed("worksheet line 11", w::kLine11ShortTermGain),
+    Computed("worksheet line 12", w::kLine12Line4LessLine5),
+    Computed("worksheet line 13", w::kLine13Sum),
+    Computed("worksheet line 14", w::kLine14LongTermCarryover),
+};
 
 }  // namespace
 
@@ -133,4 +145,4 @@ constinit std::array<FieldEntry, kScreenMarks_DS2.size()> g_fields_DS2 =
 constinit std::array<FieldEntry, kScreenMarks_DL2.size()> g_fields_DL2 =
     JoinFieldDecls(kScreenMarks_DL2, kContinuationFields.d, l::kFields);
 constinit std::array<FieldEntry, kScreenMarks_DW.size()> g_fields_DW =
-    JoinFieldDecls(kScreenMarks_DW, kDwFields.d);
+    JoinFieldDecls(kScreenMarks_DW, kDwFields, w::kFields);
