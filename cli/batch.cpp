@@ -4,9 +4,11 @@
 // calculated, and answered by one line of JSON on standard output: its
 // line number, name, diagnostics and every line of its forms (as calc
 // --json gives them), or the reason the line was refused. A bad line does
-// not stop the others. The returns live in a private scratch directory
-// (in memory where /dev/shm is) and are removed after each line, unless
-// --save DIR keeps each as DIR/NAME.T95.
+// not stop the others. The returns live in memory (the storage's file
+// routines replaced by ones that keep each file's bytes in a buffer) and
+// are dropped after each line, unless --save DIR keeps each as
+// DIR/NAME.T95. The answer is written as it is read from the return, with
+// no document built in between.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,12 +26,15 @@
 #include "cli/calculate_return.h"
 #include "cli/commands.h"
 #include "cli/import_records.h"
+#include "cli/json_writer.h"
 #include "cli/return_lines.h"
 #include "cli/return_name.h"
 #include "cli/usage.h"
 #include "forms/complete_calculation.h"
 #include "forms/diagnostics.h"
 #include "storage/block_file.h"
+#include "storage/file_layer.h"
+#include "storage/file_ops_memory.h"
 #include "utility/taxpayer.h"
 
 using Json = nlohmann::ordered_json;
@@ -37,17 +42,41 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // The name a line gives, or "L" and its line number.
-bool LineName(const std::string& text, long line, std::string* name, std::string* error) {
+bool LineName(const Json& root, long line, std::string* name, std::string* error) {
   *name = "L" + std::to_string(line);
-  Json root = Json::parse(text, nullptr, false);
   if (!root.is_object()) return true;  // the parse reports it
   auto it = root.find("name");
   if (it == root.end()) return true;
-  if (!it->is_string() || !ReturnNameOk(it->get<std::string>())) {
+  if (!it->is_string() || !ReturnNameOk(it->get_ref<const std::string&>())) {
     *error = "\"name\" must be a return name: one to eight letters, digits or \"_\"";
     return false;
   }
   *name = it->get<std::string>();
+  return true;
+}
+
+// The images entered into `file` (created afresh) and calculated in one
+// save; the return stays open for its lines. False with the reason, the
+// file gone.
+bool EnterAndCalculate(const std::vector<RecordImage>& images, const std::string& file, int* count,
+                       std::vector<std::string>* warnings, std::string* error) {
+  Files().remove(file.c_str());
+  if (!blkOpen(file.c_str(), 1)) {
+    *error = "can't create " + file + ": " + std::strerror(errno);
+    return false;
+  }
+  blkBegin();
+  EnteredRecords entered = EnterImages(images);
+  if (!entered.ok) {
+    blkClose();
+    Files().remove(file.c_str());
+    *error = entered.error;
+    return false;
+  }
+  GetTpr();
+  *count = CompleteCalculation();
+  blkCommit();
+  *warnings = std::move(entered.warnings);
   return true;
 }
 
@@ -69,28 +98,64 @@ std::string ScratchDirectory() {
 bool CalculateReturn(const std::string& text, const std::string& file, Json* out, std::string* error) {
   std::vector<RecordImage> images;
   if (!ParseImport(text, &images, error, {"name"})) return false;
-  unlink(file.c_str());
-  if (!blkOpen(file.c_str(), 1)) {
-    *error = "can't create " + file + ": " + std::strerror(errno);
-    return false;
-  }
-  blkBegin();
-  EnteredRecords entered = EnterImages(images);
-  if (!entered.ok) {
-    blkClose();
-    unlink(file.c_str());
-    *error = entered.error;
-    return false;
-  }
-  GetTpr();
-  int count = CompleteCalculation();
-  blkCommit();
+  int count = 0;
+  std::vector<std::string> warnings;
+  if (!EnterAndCalculate(images, file, &count, &warnings, error)) return false;
   Json diagnostics = Json::array();
   for (int i = 0; i < count; ++i)
     diagnostics.push_back({{"code", DiagnosticAt(i)}, {"message", DiagnosticMessage(DiagnosticAt(i))}});
   (*out)["diagnostics"] = std::move(diagnostics);
-  if (!entered.warnings.empty()) (*out)["warnings"] = entered.warnings;
+  if (!warnings.empty()) (*out)["warnings"] = warnings;
   (*out)["lines"] = ReturnLines();
+  blkClose();
+  return true;
+}
+
+bool BatchAnswer(const std::string& text, long number, const std::string& dir, std::string* answer,
+                 std::string* error) {
+  answer->clear();
+  JsonWriter out(answer);
+  out.BeginObject();
+  out.Key("line");
+  out.Integer(number);
+  Json root;
+  std::string name;
+  bool parsed = ParseImportJson(text, &root, error);
+  bool ok = LineName(root, number, &name, error) && parsed;
+  out.Key("name");
+  out.String(name);
+  std::vector<RecordImage> images;
+  int count = 0;
+  std::vector<std::string> warnings;
+  const std::string file = (dir.empty() ? "" : dir + "/") + ReturnFileName(name);
+  ok = ok && ParseImport(root, &images, error, {"name"}) &&
+       EnterAndCalculate(images, file, &count, &warnings, error);
+  if (!ok) {
+    out.Key("error");
+    out.String(*error);
+    out.EndObject();
+    return false;
+  }
+  out.Key("diagnostics");
+  out.BeginArray();
+  for (int i = 0; i < count; ++i) {
+    out.BeginObject();
+    out.Key("code");
+    out.Integer(DiagnosticAt(i));
+    out.Key("message");
+    out.String(DiagnosticMessage(DiagnosticAt(i)));
+    out.EndObject();
+  }
+  out.EndArray();
+  if (!warnings.empty()) {
+    out.Key("warnings");
+    out.BeginArray();
+    for (const std::string& w : warnings) out.String(w);
+    out.EndArray();
+  }
+  out.Key("lines");
+  WriteReturnLines(&out);
+  out.EndObject();
   blkClose();
   return true;
 }
@@ -129,35 +194,25 @@ int BatchCommand(const Arguments& args) {
     }
   }
   std::istream& in = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
-  std::string scratch = ScratchDirectory();
-  if (scratch.empty()) {
-    std::fprintf(stderr, "qf95: batch: can't make a scratch directory: %s\n", std::strerror(errno));
-    return kExitProblem;
-  }
+  // Without --save the returns never reach the disk.
+  const FileOps* files = saveDir.empty() ? SetFileOps(&kMemoryFileOps) : nullptr;
   int bad = 0;
   long number = 0;
-  std::string text;
+  std::string text, answer;
   while (std::getline(in, text)) {
     ++number;
     if (!text.empty() && text.back() == '\r') text.pop_back();
     if (text.find_first_not_of(" \t") == std::string::npos) continue;
-    Json out;
-    out["line"] = number;
-    std::string name, error;
-    bool ok = LineName(text, number, &name, &error);
-    out["name"] = name;
-    std::string where = (saveDir.empty() ? scratch : saveDir) + "/" + ReturnFileName(name);
-    if (ok) ok = CalculateReturn(text, where, &out, &error);
-    if (saveDir.empty()) unlink(where.c_str());
-    if (!ok) {
+    std::string error;
+    if (!BatchAnswer(text, number, saveDir, &answer, &error)) {
       ++bad;
-      out["error"] = error;
       std::fprintf(stderr, "qf95: batch: line %ld: %s\n", number, error.c_str());
     }
-    std::fputs(out.dump().c_str(), stdout);
-    std::fputc('\n', stdout);
+    if (saveDir.empty()) MemoryFilesClear();
+    answer.push_back('\n');
+    std::fwrite(answer.data(), 1, answer.size(), stdout);
   }
-  rmdir(scratch.c_str());
+  if (saveDir.empty()) SetFileOps(files);
   if (std::fflush(stdout) != 0) return kExitProblem;
   return bad > 0 ? kExitUsage : kExitOk;
 }

@@ -8,6 +8,13 @@
 
 bool CalculateReturn(const std::string& json, const std::string& file, nlohmann::ordered_json* out,
                      std::string* error);
+// One line of qf95 batch answered: `answer` receives its JSON, without the
+// newline (the line number, the name, then the diagnostics, warnings and
+// lines, or the error). The return is made as DIR/NAME.T95 (NAME.T95 when
+// `dir` is empty) in the file routines in use and left there. False when
+// the line is refused, with the reason in `error`.
+bool BatchAnswer(const std::string& text, long number, const std::string& dir, std::string* answer,
+                 std::string* error);
 // A private scratch directory for such files (under /dev/shm where there is
 // one), "" when none can be made.
 std::string ScratchDirectory();

@@ -55,16 +55,16 @@ struct Failure {
 };
 
 // Input quoted in a message: control characters escaped, cut to a length
-// a terminal line can show.
+// a terminal line can show, never inside a character.
 constexpr size_t kShownLength = 40;
 std::string Shown(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (out.size() >= kShownLength) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (out.size() >= kShownLength && (c & 0xC0) != 0x80) {
       out += "...";
       break;
     }
-    auto c = static_cast<unsigned char>(text[i]);
     if (c < 32 || c == 127) {
       char code[8];
       std::snprintf(code, sizeof code, "\\x%02X", c);
@@ -298,14 +298,20 @@ bool ReadRecord(const Json& record, int version, std::vector<RecordImage>* image
   return true;
 }
 
-bool ReadImport(const std::string& input, std::vector<RecordImage>* images, Failure* failure,
-                const std::vector<std::string>& extraMembers) {
+// The input as JSON: its nesting and its syntax checked (the syntax error's
+// place and reason found by a second reading only when there is one).
+bool ReadImportText(const std::string& input, Json* root, Failure* failure) {
   if (TooDeep(input))
     return failure->Set("lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
+  *root = Json::parse(input, nullptr, false);
+  if (!root->is_discarded()) return true;
   SyntaxCheck syntax;
   if (!Json::sax_parse(input, &syntax)) return failure->Set("malformed JSON: " + syntax.error);
-  Json root = Json::parse(input, nullptr, false);
-  if (root.is_discarded()) return failure->Set("malformed JSON");
+  return failure->Set("malformed JSON");
+}
+
+bool ReadImport(const Json& root, std::vector<RecordImage>* images, Failure* failure,
+                const std::vector<std::string>& extraMembers) {
   if (!root.is_object()) return failure->Set("the JSON must be an object with a \"records\" list");
   std::string bad;
   for (auto it = root.begin(); it != root.end(); ++it) {
@@ -368,7 +374,7 @@ std::string FieldOf(const RecordImage& image, bool amount, int index) {
 // (a new return opens on the taxpayer screen, and the other screens read
 // names and numbers from it); records without a screen last, each group in
 // the order given.
-std::vector<RecordImage> InTableOrder(const std::vector<RecordImage>& images) {
+std::vector<const RecordImage*> InTableOrder(const std::vector<RecordImage>& images) {
   std::vector<std::pair<int, const RecordImage*>> order;
   for (const RecordImage& image : images) {
     std::vector<int> screens = ScreensOfRecord(image.key.substr(0, 5));
@@ -378,8 +384,8 @@ std::vector<RecordImage> InTableOrder(const std::vector<RecordImage>& images) {
   }
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<RecordImage> sorted;
-  for (const auto& [screen, image] : order) sorted.push_back(*image);
+  std::vector<const RecordImage*> sorted;
+  for (const auto& [screen, image] : order) sorted.push_back(image);
   return sorted;
 }
 
@@ -412,19 +418,33 @@ int WriteImport(const std::string& path, const std::string& name, const std::vec
 
 }  // namespace
 
-bool ParseImport(const std::string& input, std::vector<RecordImage>* images, std::string* error,
-                 const std::vector<std::string>& extraMembers) {
+bool ParseImportJson(const std::string& input, Json* root, std::string* error) {
   Failure failure;
-  if (ReadImport(input, images, &failure, extraMembers)) return true;
+  if (ReadImportText(input, root, &failure)) return true;
   *error = failure.message;
   return false;
+}
+
+bool ParseImport(const Json& root, std::vector<RecordImage>* images, std::string* error,
+                 const std::vector<std::string>& extraMembers) {
+  Failure failure;
+  if (ReadImport(root, images, &failure, extraMembers)) return true;
+  *error = failure.message;
+  return false;
+}
+
+bool ParseImport(const std::string& input, std::vector<RecordImage>* images, std::string* error,
+                 const std::vector<std::string>& extraMembers) {
+  Json root;
+  return ParseImportJson(input, &root, error) && ParseImport(root, images, error, extraMembers);
 }
 
 EnteredRecords EnterImages(const std::vector<RecordImage>& images) {
   EnteredRecords result;
   SetReturnSelected(true);
   GetTpr();
-  for (const RecordImage& image : InTableOrder(images)) {
+  for (const RecordImage* entered : InTableOrder(images)) {
+    const RecordImage& image = *entered;
     EntryOutcome outcome = EnterRecord(image);
     if (!outcome.ok) {
       SetReturnSelected(false);
@@ -467,7 +487,8 @@ int ImportCommand(const Arguments& args) {
   }
   std::vector<RecordImage> images;
   Failure failure;
-  if (!ReadImport(input, &images, &failure, {})) {
+  Json root;
+  if (!ReadImportText(input, &root, &failure) || !ReadImport(root, &images, &failure, {})) {
     std::fprintf(stderr, "qf95: import: %s: %s\n", path.c_str(), failure.message.c_str());
     return kExitUsage;
   }

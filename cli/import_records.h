@@ -6,10 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/record_image.h"
 
+// The input read as JSON, its nesting and syntax checked; false with the
+// problem.
+bool ParseImportJson(const std::string& input, nlohmann::ordered_json* root, std::string* error);
 // False with the first problem found. `extraMembers` are top-level members
 // the caller reads itself (batch takes "name").
+bool ParseImport(const nlohmann::ordered_json& root, std::vector<RecordImage>* images, std::string* error,
+                 const std::vector<std::string>& extraMembers = {});
+// Both steps.
 bool ParseImport(const std::string& input, std::vector<RecordImage>* images, std::string* error,
                  const std::vector<std::string>& extraMembers = {});
 

@@ -163,9 +163,11 @@ const RecordSource* FindRecordSource(const std::string& code) {
 }
 
 const RecordLayout* FindRecordLayout(const std::string& code) {
-  for (const RecordLayout& layout : Layouts())
-    if (layout.code == code) return &layout;
-  return nullptr;
+  // Built from a map: in the order of their codes.
+  const std::vector<RecordLayout>& all = Layouts();
+  auto it = std::lower_bound(all.begin(), all.end(), code,
+                             [](const RecordLayout& l, const std::string& c) { return l.code < c; });
+  return it != all.end() && it->code == code ? &*it : nullptr;
 }
 
 namespace {

@@ -1,12 +1,19 @@
-// The lines of the open return, record by record in key order.
+// The lines of the open return, record by record in key order. What a
+// record code shows (its form, its lines, their labels and decimals) is
+// worked out once per code and kept, with the JSON of each line's constant
+// part, so that a return's lines cost a record read and a value each.
 #include "cli/return_lines.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cli/field_values.h"
+#include "cli/json_writer.h"
 #include "cli/record_layout.h"
 #include "cli/text_codec.h"
 #include "storage/key_index.h"
@@ -47,16 +54,89 @@ std::string Trimmed(std::string s) {
   return s;
 }
 
-Json Line(const std::string& form, const std::string& key, const std::string& line, const std::string& label,
-          int32_t value, int decimals) {
-  Json item;
-  item["form"] = form;
-  item["record"] = Trimmed(key.substr(0, 5));
-  if (key[5] != ' ') item["instance"] = std::string(1, key[5]);
-  item["line"] = line;
-  item["label"] = label;
-  item["value"] = AmountAsNumber(value, decimals);
-  return item;
+struct LineSpec {
+  int index = 0;  // amount number
+  int decimals = 0;
+  std::string line, label;
+  std::string json;  // "line":"..","label":"..","value":
+};
+
+struct FormLines {
+  std::string form, record;
+  bool every = false;  // every line, zero or not (Form 1040)
+  std::vector<LineSpec> lines;
+  std::string json;  // {"form":"..","record":".."
+};
+
+LineSpec Spec(int index, int decimals, std::string line, std::string label) {
+  LineSpec s{index, decimals, std::move(line), std::move(label), ""};
+  s.json = "\"line\":";
+  AppendJsonString(&s.json, s.line);
+  s.json += ",\"label\":";
+  AppendJsonString(&s.json, s.label);
+  s.json += ",\"value\":";
+  return s;
+}
+
+std::unique_ptr<FormLines> Describe(const std::string& code) {
+  std::string form = FormOfRecord(code);
+  const RecordLayout* layout = FindRecordLayout(code);
+  if (form.empty() || layout == nullptr) return nullptr;
+  auto d = std::make_unique<FormLines>();
+  d->form = form;
+  d->record = Trimmed(code);
+  d->json = "{\"form\":";
+  AppendJsonString(&d->json, d->form);
+  d->json += ",\"record\":";
+  AppendJsonString(&d->json, d->record);
+  const RecordSource* source = FindRecordSource(code);
+  if (source != nullptr && form == "1040") {
+    // Every line of Form 1040, zero or not, in the order of its source.
+    d->every = true;
+    for (int i = 0; i < source->fieldCount; ++i) {
+      const RecordField& f = source->fields[i];
+      if (!f.amount) continue;
+      const FieldInfo* info = FindAmountField(*layout, f.index);
+      d->lines.push_back(
+          Spec(f.index, info ? KindDecimals(info->kind) : 0, *f.line ? f.line : LineOfName(f.name), f.label));
+    }
+    return d;
+  }
+  // Other forms: the computed lines their screens name.
+  for (const FieldInfo& f : layout->amounts)
+    if (!f.enterable && !f.line.empty()) d->lines.push_back(Spec(f.index, KindDecimals(f.kind), f.line, f.label));
+  return d;
+}
+
+// What a record code shows; nullptr for one that is no form of the return.
+const FormLines* LinesOf(const char* code) {
+  static std::unordered_map<std::string, std::unique_ptr<FormLines>> known;
+  std::string key(code, 5);
+  auto it = known.find(key);
+  if (it == known.end()) it = known.emplace(key, Describe(key)).first;
+  return it->second.get();
+}
+
+// Calls `each` for every line of the open return with its record's key.
+template <typename Each>
+void ForEachLine(Each each) {
+  std::vector<std::array<char, kKeySize + 1>> keys;
+  uint8_t entry[kEntrySize] = {};
+  for (int r = keyFind(entry); r <= 0; r = keyNext(entry)) {
+    std::array<char, kKeySize + 1> key{};
+    std::memcpy(key.data(), entry, kKeySize);
+    keys.push_back(key);
+  }
+  for (const auto& key : keys) {
+    const FormLines* lines = LinesOf(key.data());
+    if (lines == nullptr || !GetRec(&g_workRecord2, key.data())) continue;
+    for (const LineSpec& spec : lines->lines) {
+      if (spec.index >= g_workRecord2.n) continue;
+      const int32_t value = g_workRecord2.values[spec.index];
+      if (!lines->every && value == 0) continue;
+      each(*lines, key.data(), spec, value);
+    }
+  }
 }
 
 }  // namespace
@@ -70,37 +150,31 @@ std::string FormOfRecord(const std::string& code) {
 }
 
 Json ReturnLines() {
-  std::vector<std::string> keys;
-  uint8_t entry[kEntrySize] = {};
-  for (int r = keyFind(entry); r <= 0; r = keyNext(entry))
-    keys.emplace_back(reinterpret_cast<const char*>(entry), kKeySize);
   Json lines = Json::array();
-  for (const std::string& key : keys) {
-    std::string code = key.substr(0, 5);
-    std::string form = FormOfRecord(code);
-    const RecordLayout* layout = FindRecordLayout(code);
-    if (form.empty() || layout == nullptr) continue;
-    if (!GetRec(&g_workRecord2, key.c_str())) continue;
-    const bool form1040 = form == "1040";
-    if (const RecordSource* source = FindRecordSource(code); source != nullptr && form1040) {
-      // Every line of Form 1040, zero or not, in the order of its source.
-      for (int i = 0; i < source->fieldCount; ++i) {
-        const RecordField& f = source->fields[i];
-        if (!f.amount || f.index >= g_workRecord2.n) continue;
-        std::string line = *f.line ? f.line : LineOfName(f.name);
-        const FieldInfo* info = FindAmountField(*layout, f.index);
-        lines.push_back(Line(form, key, line, f.label, g_workRecord2.values[f.index],
-                             info ? KindDecimals(info->kind) : 0));
-      }
-      continue;
-    }
-    // Other forms: the computed lines their screens name, where not zero.
-    for (const FieldInfo& f : layout->amounts) {
-      if (f.enterable || f.line.empty() || f.index >= g_workRecord2.n) continue;
-      int32_t value = g_workRecord2.values[f.index];
-      if (value == 0) continue;
-      lines.push_back(Line(form, key, f.line, f.label, value, KindDecimals(f.kind)));
-    }
-  }
+  ForEachLine([&](const FormLines& form, const char* key, const LineSpec& spec, int32_t value) {
+    Json item;
+    item["form"] = form.form;
+    item["record"] = form.record;
+    if (key[5] != ' ') item["instance"] = std::string(1, key[5]);
+    item["line"] = spec.line;
+    item["label"] = spec.label;
+    item["value"] = AmountAsNumber(value, spec.decimals);
+    lines.push_back(std::move(item));
+  });
   return lines;
+}
+
+void WriteReturnLines(JsonWriter* out) {
+  out->BeginArray();
+  ForEachLine([&](const FormLines& form, const char* key, const LineSpec& spec, int32_t value) {
+    out->Raw(form.json);
+    if (key[5] != ' ') {
+      out->Key("instance");
+      out->String(std::string_view(key + 5, 1));
+    }
+    out->Raw(spec.json, true);
+    out->Amount(value, spec.decimals);
+    out->EndObject();
+  });
+  out->EndArray();
 }

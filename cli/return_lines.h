@@ -4,8 +4,14 @@
 // number, the label the screen shows and the amount (in dollars, with the
 // field's decimals). Read from the open return.
 #pragma once
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+class JsonWriter;
+
 nlohmann::ordered_json ReturnLines();
+// The same lines written as the JSON list ReturnLines().dump() gives.
+void WriteReturnLines(JsonWriter* out);
 // The form name of a record code ("1040B" -> "1040", "B010" -> "Schedule B").
 std::string FormOfRecord(const std::string& code);

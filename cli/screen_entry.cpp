@@ -2,7 +2,10 @@
 // order of modes, without painting or keys.
 #include "cli/screen_entry.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "cli/record_layout.h"
 #include "forms/return_summary.h"
@@ -68,13 +71,18 @@ bool OpenScreen(int index, char instance) {
 // Values at places no screen of the record declares go in as given.
 void PlaceUndeclared(const RecordImage& image, const RecordLayout& layout) {
   RecordDescriptor* d = g_currentRecord;
-  for (int i = 0; i < d->n && i < static_cast<int>(image.values.size()); ++i)
-    if (!FindAmountField(layout, i) && !IsSummaryAmount(image.key, i) && d->values[i] != image.values[i]) {
+  const bool taxpayer = IsTaxpayer(image.key);
+  const int values = std::min(static_cast<int>(d->n), static_cast<int>(image.values.size()));
+  for (int i = 0; i < values; ++i)
+    if (d->values[i] != image.values[i] && !FindAmountField(layout, i) &&
+        !(taxpayer && i >= summary::kFirst && i < 310)) {
       d->values[i] = image.values[i];
       d->changed = true;
     }
-  for (int p = 0; p < d->t - 1 && p < static_cast<int>(image.text.size()); ++p)
-    if (!TextFieldCovering(layout, p) && !IsSharedText(image.key, p) && d->text[p] != image.text[p]) {
+  const int chars = std::min(d->t - 1, static_cast<int>(image.text.size()));
+  for (int p = 0; p < chars; ++p)
+    if (d->text[p] != image.text[p] && !TextFieldCovering(layout, p) &&
+        !(taxpayer && p >= shared_text::kFirst && p < 512)) {
       d->text[p] = image.text[p];
       d->changed = true;
     }
@@ -214,12 +222,17 @@ void CollectDifferences(const RecordImage& image, const RecordLayout& layout, En
 }  // namespace
 
 std::vector<int> ScreensOfRecord(const std::string& code) {
+  // The table of screens does not change: each code is looked up once.
+  static std::map<std::string, std::vector<int>, std::less<>> known;
+  const std::string_view wanted(code.data(), std::min<size_t>(code.size(), 5));
+  if (auto it = known.find(wanted); it != known.end()) return it->second;
   std::vector<int> found;
   for (int i = 0; i < kScreenCount; ++i) {
     const ScreenEntry& e = g_screens[i];
     if (e.type != 'S' || e.handler == nullptr || e.definition == nullptr) continue;
     if (std::memcmp(e.definition->keyTemplate, code.data(), 5) == 0) found.push_back(i);
   }
+  known.emplace(std::string(wanted), found);
   return found;
 }
 

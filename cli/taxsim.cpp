@@ -26,6 +26,8 @@
 #include "cli/commands.h"
 #include "cli/usage.h"
 #include "forms/figures_1995.h"
+#include "storage/file_layer.h"
+#include "storage/file_ops_memory.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -278,11 +280,8 @@ int TaxsimCommand(const Arguments& args) {
     std::fprintf(stderr, "qf95: taxsim: %s\n", error.empty() ? "no header line" : error.c_str());
     return kExitUsage;
   }
-  std::string scratch = json ? "" : ScratchDirectory();
-  if (!json && scratch.empty()) {
-    std::fprintf(stderr, "qf95: taxsim: can't make a scratch directory: %s\n", std::strerror(errno));
-    return kExitProblem;
-  }
+  // The returns calculated live in memory only.
+  const FileOps* files = SetFileOps(&kMemoryFileOps);
   bool headerDone = false;
   int bad = 0;
   long number = 1;
@@ -298,11 +297,10 @@ int TaxsimCommand(const Arguments& args) {
       continue;
     }
     Json answer, raised;
-    std::string file1 = scratch + "/R.T95", file2 = scratch + "/M.T95";
+    const std::string file1 = "R.T95", file2 = "M.T95";
     if (ok) ok = CalculateReturn(ret.dump(), file1, &answer, &error);
     if (ok && RowToReturn(row, 100, &ret, &error)) ok = CalculateReturn(ret.dump(), file2, &raised, &error);
-    unlink(file1.c_str());
-    unlink(file2.c_str());
+    MemoryFilesClear();
     if (!ok) {
       ++bad;
       std::fprintf(stderr, "qf95: taxsim: line %ld: %s\n", number, error.c_str());
@@ -339,7 +337,7 @@ int TaxsimCommand(const Arguments& args) {
     }
     std::printf("\n");
   }
-  if (!scratch.empty()) rmdir(scratch.c_str());
+  SetFileOps(files);
   if (std::fflush(stdout) != 0) return kExitProblem;
   return bad > 0 ? kExitUsage : kExitOk;
 }

@@ -106,15 +106,32 @@ constexpr CalcStep kOrder[] = {
 CalcTraffic g_traffic;
 bool g_spouseInstanceSeen = false;
 
-ScreenHandler HandlerOf(const char* id) {
-  if (!id || !*id) return nullptr;
+constexpr size_t kStepCount = sizeof kOrder / sizeof kOrder[0];
+
+// The row of the table of screens with the ID, -1 when none has it.
+int ScreenIndexOf(const char* id) {
+  if (!id || !*id) return -1;
   char padded[6];
   std::memset(padded, ' ', 5);
   for (int i = 0; i < 5 && id[i]; ++i) padded[i] = id[i];
-  for (const ScreenEntry& e : g_screens) {
-    if (std::memcmp(e.id, padded, 5) == 0) return e.handler;
+  for (int i = 0; i < kScreenCount; ++i) {
+    if (std::memcmp(g_screens[i].id, padded, 5) == 0) return i;
   }
-  return nullptr;
+  return -1;
+}
+
+// The handler of each step, through its screen's row: the rows are found
+// once, at the first calculation; the handler is the one the row holds now
+// (installed at start-up, or put in place by a test).
+ScreenHandler StepHandler(size_t step) {
+  struct Rows {
+    int of[kStepCount];
+    Rows() {
+      for (size_t i = 0; i < kStepCount; ++i) of[i] = ScreenIndexOf(kOrder[i].screen);
+    }
+  };
+  static const Rows rows;
+  return rows.of[step] < 0 ? nullptr : g_screens[rows.of[step]].handler;
 }
 
 int ForceOf(const CalcStep& s, int person) {
@@ -213,8 +230,7 @@ void RunPerson(const CalcStep& s, ScreenHandler handler) {
   }
 }
 
-void RunStep(const CalcStep& s, bool statusChanged) {
-  ScreenHandler handler = HandlerOf(s.screen);
+void RunStep(const CalcStep& s, ScreenHandler handler, bool statusChanged) {
   switch (s.act) {
     case Act::kClearSummary:
       for (int n = s.field; n < s.field + s.count; ++n) Summary(n) = 0;
@@ -340,7 +356,7 @@ int CompleteCalculation() {
   bool statusChanged = SharedText(shared_text::kCalcFilingStatus) !=
                        SharedText(shared_text::kPrevCalcFilingStatus);
 
-  for (const CalcStep& step : kOrder) RunStep(step, statusChanged);
+  for (size_t i = 0; i < kStepCount; ++i) RunStep(kOrder[i], StepHandler(i), statusChanged);
 
   MakeCurrent(nullptr);
   SharedText(shared_text::kCalcStatus) = ' ';

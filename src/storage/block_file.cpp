@@ -119,7 +119,7 @@ void Commit() {
   Files().close(F.handle);
   F.handle = fd;
   struct stat st;
-  if (fstat(fd, &st) == 0) {
+  if (Files().status(fd, &st) == 0) {
     F.device = static_cast<uint64_t>(st.st_dev);
     F.inode = static_cast<uint64_t>(st.st_ino);
   }
@@ -165,7 +165,7 @@ int Open(const char* name, bool write, bool create) {
     if (fd >= 0) {
       created = true;
       F.problem = FileProblem::kNone;
-      if (fstat(fd, &st) != 0) st = {};
+      if (Files().status(fd, &st) != 0) st = {};
     } else if (errno != EEXIST) {
       F.problem = FileProblem::kFailed;
       return 0;

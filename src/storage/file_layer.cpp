@@ -3,7 +3,6 @@
 // by a run that was killed.
 #include "storage/file_layer.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -71,8 +70,8 @@ const FileOps* SetFileOps(const FileOps* ops) {
 }
 
 bool filWritable(const char* path, const struct stat& st) {
-  return (st.st_mode & S_IWUSR) != 0 && faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0 &&
-         faccessat(AT_FDCWD, DirectoryOf(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  return (st.st_mode & S_IWUSR) != 0 && g_ops->access(path, W_OK, true) == 0 &&
+         g_ops->access(DirectoryOf(path).c_str(), W_OK | X_OK, true) == 0;
 }
 
 int filOpen(const char* path, FileAccess access, struct stat* st, FileProblem* problem) {
@@ -85,18 +84,18 @@ int filOpen(const char* path, FileAccess access, struct stat* st, FileProblem* p
       *problem = ProblemOfOpen(errno);
       // A file that may be read but not written in place.
       if (*problem == FileProblem::kUnreadable && mode == O_RDWR &&
-          faccessat(AT_FDCWD, path, R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0) {
+          g_ops->access(path, R_OK, false) == 0) {
         *problem = FileProblem::kReadOnly;
       }
       return -1;
     }
-    if (fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+    if (g_ops->status(fd, st) != 0 || !S_ISREG(st->st_mode)) {
       *problem = S_ISREG(st->st_mode) ? FileProblem::kFailed : FileProblem::kNotRegular;
       g_ops->close(fd);
       return -1;
     }
     // Regular files never block; reads of a slow device would.
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    g_ops->setBlocking(fd);
     if (access == FileAccess::kRead) return fd;
     if (!filWritable(path, *st)) {
       *problem = FileProblem::kReadOnly;
@@ -111,7 +110,7 @@ int filOpen(const char* path, FileAccess access, struct stat* st, FileProblem* p
       return -1;
     }
     struct stat now;
-    if (lstat(path, &now) == 0 && SameFile(now, *st)) return fd;
+    if (g_ops->pathStatus(path, &now) == 0 && SameFile(now, *st)) return fd;
     g_ops->close(fd);
   }
   *problem = FileProblem::kInUse;
@@ -160,11 +159,11 @@ int filReplace(const char* path, const uint8_t* bytes, size_t size, const struct
   int fd = g_ops->open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   bool placed = false;
-  bool ok = g_ops->lock(fd) == 0 && fchmod(fd, mode) == 0;
+  bool ok = g_ops->lock(fd) == 0 && g_ops->setMode(fd, mode) == 0;
   // A file of another owner (the superuser saving a user's return) stays
   // the owner's; where that is not allowed the copy stays this user's.
-  if (ok && like && like->st_uid != geteuid() && fchown(fd, like->st_uid, like->st_gid) == 0) {
-    fchmod(fd, mode);
+  if (ok && like && like->st_uid != geteuid() && g_ops->setOwner(fd, like->st_uid, like->st_gid) == 0) {
+    g_ops->setMode(fd, mode);
   }
   ok = ok && filWriteAll(fd, bytes, size, 0) && g_ops->sync(fd) == 0;
   if (ok && exclusive) {
@@ -186,25 +185,33 @@ int filReplace(const char* path, const uint8_t* bytes, size_t size, const struct
   return -1;
 }
 
+namespace {
+
+struct StaleSearch {
+  std::string prefix, directory;
+};
+
+void RemoveIfStale(const char* entry, void* context) {
+  const StaleSearch& search = *static_cast<const StaleSearch*>(context);
+  const std::string name = entry;
+  const std::string& prefix = search.prefix;
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return;
+  std::string digits = name.substr(prefix.size());
+  if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) return;
+  pid_t pid = static_cast<pid_t>(std::atol(digits.c_str()));
+  // A live process other than this one may be writing it right now.
+  if (pid != getpid() && !(kill(pid, 0) != 0 && errno == ESRCH)) return;
+  std::string full = search.directory == "." ? name : search.directory + "/" + name;
+  int fd = g_ops->open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+  if (fd < 0) return;
+  struct stat st;
+  if (g_ops->status(fd, &st) == 0 && S_ISREG(st.st_mode) && g_ops->lock(fd) == 0) g_ops->remove(full.c_str());
+  g_ops->close(fd);
+}
+
+}  // namespace
+
 void filRemoveStale(const char* path) {
-  const std::string prefix = BaseOf(path) + ".~";
-  const std::string directory = DirectoryOf(path);
-  DIR* dir = opendir(directory.c_str());
-  if (dir == nullptr) return;
-  while (dirent* entry = readdir(dir)) {
-    std::string name = entry->d_name;
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-    std::string digits = name.substr(prefix.size());
-    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
-    pid_t pid = static_cast<pid_t>(std::atol(digits.c_str()));
-    // A live process other than this one may be writing it right now.
-    if (pid != getpid() && !(kill(pid, 0) != 0 && errno == ESRCH)) continue;
-    std::string full = directory == "." ? name : directory + "/" + name;
-    int fd = g_ops->open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) continue;
-    struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && g_ops->lock(fd) == 0) g_ops->remove(full.c_str());
-    g_ops->close(fd);
-  }
-  closedir(dir);
+  StaleSearch search{BaseOf(path) + ".~", DirectoryOf(path)};
+  g_ops->listNames(search.directory.c_str(), RemoveIfStale, &search);
 }

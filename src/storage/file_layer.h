@@ -27,6 +27,19 @@ struct FileOps {
   // Exclusive advisory lock, never waiting: 0, or -1 (EWOULDBLOCK when
   // another open file holds it).
   int (*lock)(int fd);
+  // What is known of an open file and of a name (never following a
+  // symbolic link), and whether this user may use a name (R_OK, W_OK, X_OK
+  // as for the effective user; `follow` false: a link itself).
+  int (*status)(int fd, struct stat* st);
+  int (*pathStatus)(const char* path, struct stat* st);
+  int (*access)(const char* path, int mode, bool follow);
+  int (*setMode)(int fd, mode_t mode);
+  int (*setOwner)(int fd, uid_t owner, gid_t group);
+  // Reads and writes of the open file wait again (opened without waiting).
+  int (*setBlocking)(int fd);
+  // The names in a directory: each passed to `each`; -1 when it cannot be
+  // read.
+  int (*listNames)(const char* directory, void (*each)(const char* name, void* context), void* context);
 };
 
 // The system's routines.

@@ -1,6 +1,8 @@
 // The system's file routines on POSIX systems: positioned reads and writes,
 // fsync, and flock for the writer's lock.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -34,7 +36,28 @@ int SysLock(int fd) {
   return r;
 }
 
+int SysStatus(int fd, struct stat* st) { return ::fstat(fd, st); }
+int SysPathStatus(const char* path, struct stat* st) { return ::lstat(path, st); }
+int SysAccess(const char* path, int mode, bool follow) {
+  return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS | (follow ? 0 : AT_SYMLINK_NOFOLLOW));
+}
+int SysSetMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int SysSetOwner(int fd, uid_t owner, gid_t group) { return ::fchown(fd, owner, group); }
+int SysSetBlocking(int fd) {
+  int flags = ::fcntl(fd, F_GETFL);
+  return flags < 0 ? -1 : ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+}
+int SysListNames(const char* directory, void (*each)(const char*, void*), void* context) {
+  DIR* dir = ::opendir(directory);
+  if (dir == nullptr) return -1;
+  while (dirent* entry = ::readdir(dir)) each(entry->d_name, context);
+  ::closedir(dir);
+  return 0;
+}
+
 }  // namespace
 
-const FileOps kSystemFileOps = {SysOpen,   SysClose, SysRead, SysWrite,  SysSync, SysResize,
-                                SysRename, SysLink,  SysRemove, SysLock};
+const FileOps kSystemFileOps = {SysOpen,   SysClose,      SysRead,   SysWrite,       SysSync,
+                                SysResize, SysRename,     SysLink,   SysRemove,      SysLock,
+                                SysStatus, SysPathStatus, SysAccess, SysSetMode,     SysSetOwner,
+                                SysSetBlocking, SysListNames};

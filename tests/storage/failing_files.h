@@ -94,6 +94,19 @@ class FailingFiles {
   static int Remove(const char* path) { return Fails() ? -1 : kSystemFileOps.remove(path); }
   static int Lock(int fd) { return Fails() ? -1 : kSystemFileOps.lock(fd); }
 
-  static constexpr FileOps kOps = {Open, Close, Read, Write, Sync, Resize, Rename, Link, Remove, Lock};
+  // What a file's status and names tell is not an operation that fails.
+  static int Status(int fd, struct stat* st) { return kSystemFileOps.status(fd, st); }
+  static int PathStatus(const char* path, struct stat* st) { return kSystemFileOps.pathStatus(path, st); }
+  static int Access(const char* path, int mode, bool follow) { return kSystemFileOps.access(path, mode, follow); }
+  static int SetMode(int fd, mode_t mode) { return kSystemFileOps.setMode(fd, mode); }
+  static int SetOwner(int fd, uid_t owner, gid_t group) { return kSystemFileOps.setOwner(fd, owner, group); }
+  static int SetBlocking(int fd) { return kSystemFileOps.setBlocking(fd); }
+  static int ListNames(const char* directory, void (*each)(const char*, void*), void* context) {
+    return kSystemFileOps.listNames(directory, each, context);
+  }
+
+  static constexpr FileOps kOps = {Open,   Close,      Read,   Write,   Sync,     Resize,      Rename,
+                                   Link,   Remove,     Lock,   Status,  PathStatus, Access,    SetMode,
+                                   SetOwner, SetBlocking, ListNames};
   const FileOps* previous_;
 };
