@@ -17,7 +17,11 @@ namespace {
 
 uint16_t g_savedCursorShape = 0;
 bool g_screenStarted = false;
-bool g_exiting = false;
+// How far an end of the program has come: a fatal error while the files
+// are closed ends through here again and still waits; a hang-up or a
+// termination during the wait ends at once, since no key will come.
+enum class Ending { kNo, kClosing, kWaiting };
+Ending g_ending = Ending::kNo;
 
 constexpr const char* kWaitText = "Press any key to continue ...";
 
@@ -43,15 +47,14 @@ void Terminate() { ExitProgram(-plat::TerminateStatus()); }
 }  // namespace
 
 void ExitProgram(int code) {
-  // Entered again while ending (a hang-up or a termination during the wait
-  // for a key): the files are closed already and no key will come.
-  bool again = g_exiting;
-  g_exiting = true;
-  if (!again) {
+  Ending before = g_ending;
+  if (before == Ending::kNo) {
+    g_ending = Ending::kClosing;
     CloseOpenFiles();
     g_echo = false;
   }
-  if (g_screenStarted && !again) {
+  if (g_screenStarted && before != Ending::kWaiting) {
+    g_ending = Ending::kWaiting;
     GotoXY(0, 23);
     SetCursorShape(g_savedCursorShape);
     if (g_waitAtExit) {
@@ -61,7 +64,7 @@ void ExitProgram(int code) {
     plat::Present();
   }
   if (code == 0) {
-    g_exiting = false;
+    g_ending = Ending::kNo;
     return;
   }
   plat::StopBackend();

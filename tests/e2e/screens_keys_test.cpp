@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/harness.h"
 #include "e2e/tmux_session.h"
@@ -38,12 +39,12 @@ TEST(ShippedColours, EveryBlankEnterableFieldHasABackgroundOfItsOwn) {
   // The shipped sets: colour bright white on blue (1Fh), black and white
   // reverse (70h). A computed field differs from an enterable one in both.
   const struct {
-    const char* option;
+    std::vector<std::string> options;
     unsigned enterable;
-  } sets[] = {{"/N", 0x1F}, {"/B", 0x70}};
+  } sets[] = {{{}, 0x1F}, {{"/B"}, 0x70}};
   for (const auto& set : sets) {
-    SCOPED_TRACE(set.option);
-    e2e::Result r = e2e::Run(std::string(kCreateSmith) + "<dump>" + kTaxpayer + "<A-1>i<dump>", {set.option});
+    SCOPED_TRACE(set.options.empty() ? "colour" : "black and white");
+    e2e::Result r = e2e::Run(std::string(kCreateSmith) + "<dump>" + kTaxpayer + "<A-1>i<dump>", set.options);
     ASSERT_GE(r.screens.size(), 2u) << r.errors;
     const e2e::Screen& taxpayer = r.screens[0];
     ASSERT_TRUE(taxpayer.Contains("First name, initial"));
