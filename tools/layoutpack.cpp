@@ -90,10 +90,12 @@ struct Line {
   }
 };
 
+using RecordKeys = std::map<char, std::string>;  // letter -> record key
+
 struct Layout {
   std::string path, name;
   int sections = -1;
-  std::map<char, std::string> records;  // letter -> record key
+  RecordKeys records;  // the header's; a section may name others for its letters
   std::vector<Line> lines;
 };
 
@@ -236,7 +238,7 @@ void FindFields(Line& line, const std::string& printed, const std::string& where
   line.text = TrimRight(line.text);
 }
 
-void ResolveVariable(const Layout& lay, const std::map<std::string, RecordNames>& records,
+void ResolveVariable(const RecordKeys& keys, const std::map<std::string, RecordNames>& records,
                      Field& f, const std::string& ref, const std::string& where) {
   if (ref.size() < 3 || ref[1] != '.') Fail(where, "'" + ref + "' is not LETTER.OFFSET or LETTER.name");
   char letter = ref[0];
@@ -247,8 +249,8 @@ void ResolveVariable(const Layout& lay, const std::map<std::string, RecordNames>
   int value;
   int knownLength = -1;
   if (!ParseInt(rest, &value)) {
-    auto r = lay.records.find(letter);
-    if (r == lay.records.end())
+    auto r = keys.find(letter);
+    if (r == keys.end())
       Fail(where, "field name '" + rest + "' but 'records:' names no record for " + letter);
     auto rec = records.find(r->second);
     if (rec == records.end()) Fail(where, "no record source for record " + r->second);
@@ -285,7 +287,7 @@ void ResolveVariable(const Layout& lay, const std::map<std::string, RecordNames>
   f.offset = value;
 }
 
-void BindFields(const Layout& lay, const std::map<std::string, RecordNames>& records, Line& line,
+void BindFields(const RecordKeys& keys, const std::map<std::string, RecordNames>& records, Line& line,
                 const std::string& bindings, std::string& picture, const std::string& where) {
   std::vector<std::string> w = BindingWords(bindings, where);
   size_t i = 0;
@@ -296,7 +298,7 @@ void BindFields(const Layout& lay, const std::map<std::string, RecordNames>& rec
       f.plain = true;
       ref = ref.substr(6);
     }
-    ResolveVariable(lay, records, f, ref, where);
+    ResolveVariable(keys, records, f, ref, where);
     if (!f.numeric) continue;
     if (i < w.size() && w[i][0] == '"') {
       std::string p = w[i++];
@@ -321,6 +323,19 @@ void BindFields(const Layout& lay, const std::map<std::string, RecordNames>& rec
   if (i < w.size()) Fail(where, "'" + w[i] + "': more bindings than fields on the line above");
 }
 
+// LETTER=KEY items (a trailing comma allowed) from words[from] on.
+void ReadRecordKeys(const std::vector<std::string>& words, size_t from, RecordKeys* keys,
+                    const std::string& where) {
+  for (size_t i = from; i < words.size(); ++i) {
+    std::string v = words[i];
+    if (!v.empty() && v.back() == ',') v.pop_back();
+    if (v.size() < 3 || v[1] != '=') Fail(where, "records are given as LETTER=KEY");
+    if (v[0] != 'A' && v[0] != 'B' && v[0] != 'F' && v[0] != 'G' && v[0] != 'H')
+      Fail(where, std::string("letter ") + v[0] + " holds no record");
+    (*keys)[v[0]] = v.substr(2);
+  }
+}
+
 Layout ReadLayout(const std::string& path, const std::map<std::string, RecordNames>& records) {
   std::ifstream in(path, std::ios::binary);
   if (!in) Fail(path, "cannot open");
@@ -333,6 +348,7 @@ Layout ReadLayout(const std::string& path, const std::map<std::string, RecordNam
   bool bindable = false, markable = false;  // what may follow the last printed line
   bool sectionHasLine = false;
   std::string picture;
+  RecordKeys inForce;  // the records the bindings of the current section name
   while (std::getline(in, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -360,13 +376,8 @@ Layout ReadLayout(const std::string& path, const std::map<std::string, RecordNam
             lay.sections > 200)
           Fail(where, "'sections:' takes a count from 1 to 200");
       } else if (key == "records") {
-        for (std::string v : value) {
-          if (!v.empty() && v.back() == ',') v.pop_back();
-          if (v.size() < 3 || v[1] != '=') Fail(where, "records are given as LETTER=KEY");
-          if (v[0] != 'A' && v[0] != 'B' && v[0] != 'F' && v[0] != 'G' && v[0] != 'H')
-            Fail(where, std::string("letter ") + v[0] + " holds no record");
-          lay.records[v[0]] = v.substr(2);
-        }
+        ReadRecordKeys(value, 0, &lay.records, where);
+        inForce = lay.records;
       } else {
         Fail(where, "unknown header item '" + key + "'");
       }
@@ -394,7 +405,7 @@ Layout ReadLayout(const std::string& path, const std::map<std::string, RecordNam
       }
       case '>':
         if (!bindable) Fail(where, "bindings without a printed line with fields above");
-        BindFields(lay, records, lay.lines.back(), rest, picture, where);
+        BindFields(inForce, records, lay.lines.back(), rest, picture, where);
         bindable = false;
         break;
       case ':': {
@@ -412,8 +423,11 @@ Layout ReadLayout(const std::string& path, const std::map<std::string, RecordNam
         if (bindable) Fail(where, "the fields of the line above are not bound");
         std::vector<std::string> w = Words(rest);
         int k;
-        if (w.size() != 2 || w[0] != "section" || !ParseInt(w[1], &k))
-          Fail(where, "expected '@section K'");
+        if (w.size() < 2 || w[0] != "section" || !ParseInt(w[1], &k) ||
+            (w.size() > 2 && (w[2] != "records:" || w.size() == 3)))
+          Fail(where, "expected '@section K' or '@section K records: LETTER=KEY ...'");
+        inForce = lay.records;
+        ReadRecordKeys(w, 3, &inForce, where);
         if (!sectionHasLine) Fail(where, "section " + std::to_string(section) + " has no line");
         if (k != section + 1)
           Fail(where, "section " + std::to_string(k) + " follows section " + std::to_string(section));

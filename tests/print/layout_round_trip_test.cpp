@@ -1,7 +1,9 @@
 // Every shipped layout source, read here on its own terms, equals its packed
 // stream decoded again: the printed text with its fields in place, the rule
 // and underline columns, the sections, and each field's letter, offset,
-// picture and show-zero mark. Every .lay in data/layouts/ must be packed.
+// picture and show-zero mark; a field named in F, G or H has the offset its
+// name has in the record that the section (or the header) gives the letter.
+// Every .lay in data/layouts/ must be packed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
 #include "print_layouts.h"
+#include "record_sources.h"
 
 namespace {
 
@@ -21,7 +26,7 @@ struct Field {
   char kind = 0;  // '#' or '~'
   int column = 0, width = 0;
   std::string letter;   // "F", or empty when not known
-  int offset = -1;      // -1 when named in the source
+  int offset = -1;      // -1 when named in a letter that holds no record
   std::string picture;  // numeric: the picture in force
   bool zero = false, plain = false;
 };
@@ -53,6 +58,32 @@ std::vector<std::string> Words(const std::string& s) {
   return w;
 }
 
+using RecordKeys = std::map<char, std::string>;
+
+// LETTER=KEY words after "records:".
+void TakeRecordKeys(const std::string& s, RecordKeys* keys) {
+  size_t at = s.find("records:");
+  if (at == std::string::npos) return;
+  for (std::string w : Words(s.substr(at + 8))) {
+    if (w.back() == ',') w.pop_back();
+    (*keys)[w[0]] = w.substr(2);
+  }
+}
+
+// The position or amount number of a field named in a record source.
+int NamedOffset(const std::string& key, const std::string& name, bool amount) {
+  std::string padded = key + std::string(5 - key.size(), ' ');
+  for (int i = 0; i < kRecordSourceCount; ++i) {
+    if (padded != kRecordSources[i].key) continue;
+    for (int k = 0; k < kRecordSources[i].fieldCount; ++k) {
+      const RecordField& f = kRecordSources[i].fields[k];
+      if (f.amount == amount && name == f.name) return f.index;
+    }
+  }
+  ADD_FAILURE() << name << " is not in the record source of " << key;
+  return -1;
+}
+
 // The source: printed lines, their bindings and attribute lines.
 std::vector<Line> ReadSource(const fs::path& path, int* sections) {
   std::ifstream in(path);
@@ -60,16 +91,21 @@ std::vector<Line> ReadSource(const fs::path& path, int* sections) {
   std::string s, picture;
   bool body = false;
   int section = 0;
+  RecordKeys header, keys;
   while (std::getline(in, s)) {
     if (!body) {
       if (s.rfind("sections:", 0) == 0) *sections = std::stoi(s.substr(9));
+      if (s.rfind("records:", 0) == 0) TakeRecordKeys(s, &header);
       body = !s.empty() && s[0] == '=';
+      keys = header;
       continue;
     }
     if (s.empty()) continue;
     std::string rest = s.substr(1);
     if (s[0] == '@') {
       section = std::stoi(rest.substr(rest.find("section") + 7));
+      keys = header;
+      TakeRecordKeys(rest, &keys);
     } else if (s[0] == '|') {
       Line l;
       l.section = section;
@@ -104,6 +140,8 @@ std::vector<Line> ReadSource(const fs::path& path, int* sections) {
         f.letter = ref.substr(0, 1);
         std::string at = ref.substr(2);
         if (std::all_of(at.begin(), at.end(), ::isdigit)) f.offset = std::stoi(at);
+        else if (f.letter.find_first_of("FGH") == 0 && keys.count(f.letter[0]))
+          f.offset = NamedOffset(keys[f.letter[0]], at, f.kind == '#');
         if (f.kind == '#') {
           if (i < w.size() && w[i][0] == '"') {
             picture = w[i].substr(1, w[i].size() - 2);

@@ -1,6 +1,7 @@
 // The layout packer as a program: the sources it refuses, each with its file,
 // line and reason (fixtures/refused/), and field names resolved through the
-// record sources to the same stream as the offsets they stand for.
+// record sources (the header's, or a section's own) to the same stream as
+// the offsets they stand for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,6 +70,9 @@ TEST(Layoutpack, RefusesWithFileLineAndReason) {
       {"unknown_letter", 5, "unknown variable letter 'C'"},
       {"unknown_name", 6, "unknown field name 'line8_tips' in record T010"},
       {"name_without_record", 5, "'records:' names no record for F"},
+      // A section's own record replaces the header's for its letter.
+      {"section_records", 9, "unknown field name 'line7_wages' in record T020"},
+      {"section_records_syntax", 7, "expected '@section K' or '@section K records: LETTER=KEY ...'"},
       {"name_too_short", 6, "F.code is 4 characters long, its field 5"},
       {"picture_length", 5, "picture \"##\" has 2 characters, its field 3"},
       {"picture_character", 5, "picture character '$'"},
@@ -96,7 +100,7 @@ TEST(Layoutpack, FieldNamesPackAsTheirOffsets) {
   EXPECT_NE(Bytes(r.cpp, "NAMED"), "");
   EXPECT_EQ(Bytes(r.cpp, "NAMED"), Bytes(r.cpp, "NUMBERED"));
   EXPECT_NE(r.h.find("extern const PrintLayout kLayout_NAMED;"), std::string::npos);
-  EXPECT_NE(r.h.find("constexpr int kLayoutSectionCount_NAMED = 2;"), std::string::npos);
+  EXPECT_NE(r.h.find("constexpr int kLayoutSectionCount_NAMED = 3;"), std::string::npos);
   EXPECT_NE(r.h.find("constexpr int kLayoutCount = 2;"), std::string::npos);
 }
 
