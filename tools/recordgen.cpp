@@ -93,7 +93,8 @@ std::vector<std::string> Words(const std::string& line, const std::string& where
 int TextKind(const std::string& word, const std::string& where) {
   static const std::map<std::string, int> kinds = {
       {"text", kKindText},   {"date", kKindDate},   {"date_or_text", kKindDateOrText},
-      {"check", kKindCheck}, {"yesno", kKindYesNo}, {"taxpayer_spouse", kKindTaxpayerSpouse}};
+      {"check", kKindCheck}, {"yesno", kKindYesNo}, {"taxpayer_spouse", kKindTaxpayerSpouse},
+      {"ssn", kKindSsn}};
   auto it = kinds.find(word);
   if (it == kinds.end()) Fail(where, "unknown text kind \"" + word + "\"");
   return it->second;

@@ -10,9 +10,10 @@
 
 namespace {
 
+// Line 1, the adjusted gross income expected, may be below zero.
 constexpr FieldDecl Line(int index, bool entered) {
   return {.name = "worksheet line", .kind = kKindAmount, .index = index, .length = 9,
-          .enterable = entered};
+          .enterable = entered, .negative = index == 1};
 }
 
 // Lines 1 to 16 in fields 1 to 20 (13a-c at 13-15, 14a-c at 16-18, 15 at

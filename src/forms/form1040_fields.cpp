@@ -30,7 +30,7 @@ constexpr FieldDecl Box(const char* name, int pos, Entry entry = Entry::kTyped) 
 
 #define DEPENDENT(k)                                                  \
   TextAt("6c name", a::DependentName(k), 18),                     \
-      TextAt("6c social security number", a::DependentSsn(k), 11), \
+      SsnAt("6c social security number", a::DependentSsn(k)),       \
       TextAt("6c relationship", a::DependentRelationship(k), 8),   \
       TextAt("6c months lived in your home", a::DependentMonths(k), 4)
 
@@ -60,7 +60,7 @@ constexpr FieldDecl kIFields[] = {
     Computed("12 business income", a::kBusiness),
     TextAt("13 marker", a::kGainMarker, 3, Entry::kComputed),
     Computed("13 capital gain", a::kCapitalGain),
-    Entered("14 other gains", a::kOtherGains),
+    EnteredSigned("14 other gains", a::kOtherGains),
     Computed("15a IRA distributions", a::kIraDistributions),
     Computed("15b taxable IRA distributions", a::kTaxableIra),
     Computed("16a pensions", a::kPensions),
@@ -88,7 +88,7 @@ constexpr FieldDecl kAFields[] = {
     Computed("27 Keogh and SEP", a::kKeoghSep),
     Entered("28 early withdrawal penalty", a::kEarlyWithdrawal),
     Entered("29 alimony paid", a::kAlimonyPaid),
-    TextAt("29 recipient's SSN", a::kAlimonySsn, 11),
+    SsnAt("29 recipient's SSN", a::kAlimonySsn),
     Computed("30 performing artist", a::kPerformingArtist),
     Entered("30 other adjustments", a::kOtherAdjustments),
     TextAt("30 dotted line", a::kDottedLineText, a::kDottedLineTextLength),
@@ -211,8 +211,8 @@ constexpr FieldDecl kGFields[] = {
 
 constexpr FieldDecl kVFields[] = {
     {.name = "amount paid", .kind = kKindDecimalFirst + 1, .index = v::kAmountCents, .length = 12},
-    TextAt("social security number", v::kSsn, 11, Entry::kComputed),
-    TextAt("spouse's social security number", v::kSpouseSsn, 11, Entry::kComputed),
+    SsnAt("social security number", v::kSsn, Entry::kComputed),
+    SsnAt("spouse's social security number", v::kSpouseSsn, Entry::kComputed),
     TextAt("name control", v::kNameControl, 4, Entry::kComputed),
     TextAt("name", v::kNameLine, 55, Entry::kComputed),
     TextAt("address", v::kAddress, 45, Entry::kComputed),

@@ -100,7 +100,7 @@ constexpr FieldDecl k2119BFields[] = {
     Who("10 age 55 or older", r::kLine10Age55OrOlder),
     YesNo("11 owned and used 3 years", r::kLine11OwnedAndUsed3Years),
     Who("12 owner at sale", r::kLine12OwnerAtSale),
-    TextAt("13 spouse's SSN", r::kLine13SpouseSsn, r::kLine13SpouseSsnLength),
+    SsnAt("13 spouse's SSN", r::kLine13SpouseSsn),
     Computed("14 exclusion", r::kLine14Exclusion),
 };
 

@@ -52,7 +52,7 @@ constexpr FieldDecl k2210BFields[] = {
     Entered("fuel credit", f::kPriorSubtractedFirst + 1),
     Amount("credits", f::kPriorSubtracted),
     Amount("1994 tax", f::kPriorAdjusted),
-    Entered("1994 adjusted gross income", f::kPriorAgi),
+    EnteredSigned("1994 adjusted gross income", f::kPriorAgi),
     Amount("1994 tax for line 12", f::kPriorTaxForLine12),
     Box("no tax in 1994", f::kNoTax1994),
 };
@@ -134,7 +134,7 @@ constexpr FieldDecl k2210FFields[] = {
     PeriodPenalty(1, 1), PeriodPenalty(1, 2), PeriodDays(2, 0),    PeriodDays(2, 1),
     PeriodDays(2, 2),    PeriodDays(2, 3),    PeriodPenalty(2, 0), PeriodPenalty(2, 1),
     PeriodPenalty(2, 2), PeriodPenalty(2, 3), Amount("penalty before adjustment", f::kPenaltyTotal),
-    Entered("adjustment", f::kAdjustment),    Amount("penalty", f::kPenalty),
+    EnteredSigned("adjustment", f::kAdjustment),    Amount("penalty", f::kPenalty),
 };
 
 // Section A shows the withholding shares of the payments screen in its

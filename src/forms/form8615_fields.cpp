@@ -13,7 +13,7 @@ constexpr int kParentStatusCheck = 1;
 
 constexpr FieldDecl k8615Fields[] = {
     TextAt("parent's name", r::kParentName, r::kParentNameLength),
-    TextAt("parent's number", r::kParentSsn, r::kParentSsnLength),
+    SsnAt("parent's number", r::kParentSsn),
     Whole("parent's filing status", r::kParentFilingStatus, 2, Entry::kTyped,
           kParentStatusCheck),
     Computed("total income", r::kChildTotalIncome),

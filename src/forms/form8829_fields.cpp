@@ -41,7 +41,7 @@ constexpr FieldDecl k8829Fields[] = {
 constexpr FieldDecl k8829BFields[] = {
     kInstance,
     Computed("line 8 Schedule C line 29", 49),
-    Entered("line 8 less", 50), Entered("line 8 plus", 51), Computed("line 8", 15),
+    Entered("line 8 less", 50), EnteredSigned("line 8 plus", 51), Computed("line 8", 15),
     Entered("line 9a", 52),  Entered("line 9b", 56),
     Entered("line 10a", 53), Entered("line 10b", 57),
     Entered("line 11a", 54), Entered("line 11b", 58),

@@ -19,7 +19,9 @@ constexpr FieldDecl Charge(int i) {
           .enterable = true};
 }
 constexpr FieldDecl Amount(int index) {
-  return {.name = "amount", .kind = kKindAmount, .index = index, .length = 9, .enterable = true};
+  // A charge may be a discount, below zero.
+  return {.name = "amount", .kind = kKindAmount, .index = index, .length = 9, .enterable = true,
+          .negative = true};
 }
 constexpr FieldDecl Note(int i) {
   return {.name = "note", .kind = kKindText, .index = 10 + 35 * i + 1, .length = 35,

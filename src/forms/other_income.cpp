@@ -30,7 +30,7 @@ constexpr FieldDecl Description(int i) {
 }
 constexpr FieldDecl Amount(int i) {
   return {.name = "amount", .kind = kCents, .index = r::kIncome1Amount + i, .length = 10,
-          .enterable = true};
+          .enterable = true, .negative = true};  // other income may be a loss
 }
 
 constexpr FieldDecl kOIFields[] = {

@@ -25,7 +25,7 @@ constexpr BiDecls MakeBiFields() {
   for (int k = 0; k < 11; ++k) {
     b.d[i++] = TextAt("interest payer", bi::kPayer1Name + bi::kPayer1NameLength * k,
                       bi::kPayer1NameLength);
-    b.d[i++] = Entered("interest", bi::kPayer1Interest + k);
+    b.d[i++] = EnteredSigned("interest", bi::kPayer1Interest + k);
     b.d[i++] = Entered("tax-exempt interest", bi::kPayer1TaxExempt + k);
   }
   b.d[i++] = Computed("line 2", bi::kLine2Total);
@@ -46,7 +46,7 @@ constexpr BdDecls MakeBdFields() {
   for (int k = 0; k < 13; ++k) {
     b.d[i++] = TextAt("dividend payer", bd::kPayer1Name + bd::kPayer1NameLength * k,
                       bd::kPayer1NameLength);
-    b.d[i++] = Entered("gross dividends", bd::kPayer1GrossDividends + k);
+    b.d[i++] = EnteredSigned("gross dividends", bd::kPayer1GrossDividends + k);
     b.d[i++] = Entered("nontaxable dividends", bd::kPayer1Nontaxable + k);
   }
   b.d[i++] = Computed("line 6", bd::kLine6Total);

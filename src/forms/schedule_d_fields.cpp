@@ -40,6 +40,8 @@ constexpr void SaleRow(FieldDecl* out, int description, int acquired, int sold, 
 }
 
 // Lines after the main rows of Part I (DS) and Part II (DL).
+// A loss column takes the loss typed with or without its sign (the handler
+// keeps it negative); the gain columns take no sign.
 constexpr FieldDecl kShortTail[] = {
     Computed("line 2 sales price", s::kContinuationPriceTotal),
     Computed("line 2 loss", s::kContinuationLossTotal),
@@ -47,13 +49,13 @@ constexpr FieldDecl kShortTail[] = {
     Computed("line 3", s::kSalesPriceTotal),
     Computed("line 4 Form 2119", s::kForm2119Gain),
     Entered("line 4 Form 6252", s::kForm6252Gain),
-    Entered("line 4 loss 1", s::kOther1Loss), Entered("line 4 gain 1", s::kOther1Gain),
-    Entered("line 4 loss 2", s::kOther2Loss), Entered("line 4 gain 2", s::kOther2Gain),
-    Entered("line 4 loss 3", s::kOther3Loss), Entered("line 4 gain 3", s::kOther3Gain),
+    EnteredSigned("line 4 loss 1", s::kOther1Loss), Entered("line 4 gain 1", s::kOther1Gain),
+    EnteredSigned("line 4 loss 2", s::kOther2Loss), Entered("line 4 gain 2", s::kOther2Gain),
+    EnteredSigned("line 4 loss 3", s::kOther3Loss), Entered("line 4 gain 3", s::kOther3Gain),
     Computed("line 4 loss total", s::kOtherLossTotal),
     Computed("line 4 gain total", s::kOtherGainTotal),
-    Entered("line 5 loss", s::kPassThroughLoss), Entered("line 5 gain", s::kPassThroughGain),
-    Entered("line 6", s::kCarryover),
+    EnteredSigned("line 5 loss", s::kPassThroughLoss), Entered("line 5 gain", s::kPassThroughGain),
+    EnteredSigned("line 6", s::kCarryover),
     Computed("line 7 loss", s::kLossTotal), Computed("line 7 gain", s::kGainTotal),
     Computed("line 8", s::kNet),
 };
@@ -66,14 +68,14 @@ constexpr FieldDecl kLongTail[] = {
     Computed("line 12 Form 2119", l::kForm2119Gain),
     Entered("line 12 Form 2439", l::kForm2439Gain),
     Entered("line 12 Form 6252", l::kForm6252Gain),
-    Entered("line 12 loss 1", l::kOther1Loss), Entered("line 12 gain 1", l::kOther1Gain),
-    Entered("line 12 loss 2", l::kOther2Loss), Entered("line 12 gain 2", l::kOther2Gain),
-    Entered("line 12 loss 3", l::kOther3Loss), Entered("line 12 gain 3", l::kOther3Gain),
+    EnteredSigned("line 12 loss 1", l::kOther1Loss), Entered("line 12 gain 1", l::kOther1Gain),
+    EnteredSigned("line 12 loss 2", l::kOther2Loss), Entered("line 12 gain 2", l::kOther2Gain),
+    EnteredSigned("line 12 loss 3", l::kOther3Loss), Entered("line 12 gain 3", l::kOther3Gain),
     Computed("line 12 loss total", l::kOtherLossTotal),
     Computed("line 12 gain total", l::kOtherGainTotal),
-    Entered("line 13 loss", l::kPassThroughLoss), Entered("line 13 gain", l::kPassThroughGain),
+    EnteredSigned("line 13 loss", l::kPassThroughLoss), Entered("line 13 gain", l::kPassThroughGain),
     Computed("line 14", l::kLine14Distributions),
-    Entered("line 15", l::kCarryover),
+    EnteredSigned("line 15", l::kCarryover),
     Computed("line 16 loss", l::kLossTotal), Computed("line 16 gain", l::kGainTotal),
     Computed("line 17", l::kNet),
 };

@@ -23,7 +23,9 @@ constexpr FieldDecl Description(int i) {
           .enterable = true};
 }
 constexpr FieldDecl Amount(int i) {
-  return {.name = "amount", .kind = kCents, .index = i, .length = 10, .enterable = true};
+  // The schedule may detail a line that holds a loss.
+  return {.name = "amount", .kind = kCents, .index = i, .length = 10, .enterable = true,
+          .negative = true};
 }
 constexpr FieldDecl kTitle = {.name = "title", .kind = kKindText, .index = 2, .length = 20,
                               .enterable = true};

@@ -34,7 +34,7 @@ constexpr FieldDecl kW2Fields[] = {
     TextAt("W-2 letter", r::kW2Letter, r::kW2LetterLength, Entry::kComputed, Letters::kUpper),
     {.name = "employee T or S", .kind = kKindTaxpayerSpouse, .index = r::kEmployee + 1,
      .length = r::kEmployeeLength, .enterable = true},
-    TextAt("employee's SSN", r::kEmployeeSsn, r::kEmployeeSsnLength, Entry::kComputed),
+    SsnAt("employee's SSN", r::kEmployeeSsn, Entry::kComputed),
     TextAt("employer ID number", r::kBoxBEmployerId, r::kBoxBEmployerIdLength, Entry::kTyped,
            Letters::kUpper),
     TextAt("state employer ID", r::kBox17StateEmployerId, r::kBox17StateEmployerIdLength,

@@ -23,3 +23,9 @@ int32_t ParseNumber(const char* text, int decimals);
 // gives 0. A lenient field also accepts (returns 1, out untouched) text that
 // is not a date-like number, such as "VARIOUS".
 int ParseDate(char* out, const char* text, bool lenient);
+
+// Converts a typed social security number: nine digits, as "123456789" or
+// "123-45-6789", blanks around it allowed. A valid number gives
+// "123-45-6789" in out (12 bytes) and true; anything else gives false and
+// leaves out untouched.
+bool ParseSsn(char* out, const char* text);

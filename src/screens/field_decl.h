@@ -16,7 +16,12 @@
 //   constinit std::array g_fields_W2 = JoinFieldDecls(kScreenMarks_W2, kW2Fields);
 //
 // A field of a numeric kind (1, 10-19) is marked with one "_" more than its
-// length: its sign cell. Kinds 7, 8 and 9 are one cell and always upper-case.
+// length: its sign cell. Kinds 7, 8 and 9 are one cell and always upper-case;
+// a social security number (kind 4) is eleven cells, "000-00-0000".
+// An amount is never negative unless its declaration says it may be
+// (`negative`): most lines of the forms hold amounts that cannot be below
+// zero (wages, expenses, payments, counts); those that can are a gain or
+// loss, an income or loss, or an adjustment the form shows with its sign.
 // JoinFieldDecls runs at compile time: a count that differs fails a static
 // assertion, any other disagreement fails the constant evaluation at a call
 // of FieldDeclDisagreesWithScreen. BuildFieldTable does the same join at run
@@ -38,6 +43,7 @@ struct FieldDecl {
   int check = 0;          // check code for the handler's modes 4 and 7, 0 none
   bool enterable = false;
   bool upper = false;
+  bool negative = false;  // numeric kinds: the value may be typed below zero
 };
 
 // The amount fields most forms declare: nine digits and a sign cell, typed
@@ -47,6 +53,11 @@ constexpr FieldDecl Entered(const char* name, int index) {
 }
 constexpr FieldDecl Computed(const char* name, int index) {
   return {.name = name, .kind = kKindAmount, .index = index, .length = 9};
+}
+// An amount the user types that may be below zero (a gain or loss).
+constexpr FieldDecl EnteredSigned(const char* name, int index) {
+  return {.name = name, .kind = kKindAmount, .index = index, .length = 9, .enterable = true,
+          .negative = true};
 }
 
 // Whether the user types a field or the handler fills it, and whether a
@@ -62,6 +73,15 @@ constexpr FieldDecl TextAt(const char* name, int position, int length, Entry ent
           .enterable = entry == Entry::kTyped, .upper = letters == Letters::kUpper};
 }
 
+// The cells of a social security number, "000-00-0000".
+constexpr int kSsnLength = 11;
+
+// A social security number at text position `position` (from 0).
+constexpr FieldDecl SsnAt(const char* name, int position, Entry entry = Entry::kTyped) {
+  return {.name = name, .kind = kKindSsn, .index = position + 1, .length = kSsnLength,
+          .enterable = entry == Entry::kTyped};
+}
+
 constexpr bool IsNumericKind(int kind) {
   return kind == kKindAmount || (kind >= kKindWholeAmount && kind <= kKindDecimalLast);
 }
@@ -72,10 +92,12 @@ constexpr bool IsLetterKind(int kind) {
 // What is wrong with one declared field against its mark; nullptr if nothing.
 constexpr const char* FieldDeclProblem(const FieldDecl& d, const FieldMark& m) {
   bool known = d.kind == kKindText || d.kind == kKindDate || d.kind == kKindDateOrText ||
-               IsLetterKind(d.kind) || IsNumericKind(d.kind);
+               d.kind == kKindSsn || IsLetterKind(d.kind) || IsNumericKind(d.kind);
   if (!known) return "unknown kind";
   if (d.length < 1 || d.length > 127) return "length out of range";
   if (IsLetterKind(d.kind) && d.length != 1) return "a one-letter kind with another length";
+  if (d.kind == kKindSsn && d.length != kSsnLength) return "a social security number of another length";
+  if (d.negative && !IsNumericKind(d.kind)) return "a sign for a field that is not an amount";
   if (d.length + (IsNumericKind(d.kind) ? 1 : 0) != m.cells) return "marked cells differ";
   bool indexOk = IsNumericKind(d.kind) ? d.index >= 0 && d.index < 1024
                                        : d.index >= 1 && d.index + d.length - 1 <= 1001;
@@ -85,9 +107,11 @@ constexpr const char* FieldDeclProblem(const FieldDecl& d, const FieldMark& m) {
   return nullptr;
 }
 
+// The entry's bit 10: upper-case letters for texts, no negative value for
+// amounts.
 constexpr FieldEntry JoinFieldDecl(const FieldDecl& d, const FieldMark& m) {
-  return MakeFieldEntry(m.column, m.row, d.check, d.index, d.upper || IsLetterKind(d.kind),
-                        d.kind, d.length, d.enterable);
+  bool bit10 = IsNumericKind(d.kind) ? !d.negative : d.upper || IsLetterKind(d.kind);
+  return MakeFieldEntry(m.column, m.row, d.check, d.index, bit10, d.kind, d.length, d.enterable);
 }
 
 // Never defined: a constant evaluation that reaches it names it in the

@@ -2,6 +2,8 @@
 // editor; the typed text is converted and checked by kind, then by the
 // screen's handler (mode 4) for fields with a check code, and stored. A
 // refused entry shows the error box and edits the unchanged value again.
+// An amount whose line is never negative refuses a minus sign as it refuses
+// any other character a number does not have.
 #include <cstring>
 
 #include "screens/field_convert.h"
@@ -72,7 +74,7 @@ uint16_t EditField(const uint16_t* terminators) {
     strcpy(g_inputBuffer, g_displayBuffer);
     SetColour(kSlotEnterable);
     EditText(g_field.column, g_field.row, g_inputBuffer, int(strlen(g_displayBuffer)),
-             terminators, g_field.upper ? "npu" : "np");
+             terminators, g_field.upper && !numeric ? "npu" : "np");
     if (g_lastKey == kKeyEsc) g_inputBuffer[0] = 0;
     g_typedLength = int(strlen(g_inputBuffer));
     if (g_typedLength == 0) {
@@ -89,6 +91,9 @@ uint16_t EditField(const uint16_t* terminators) {
     if (numeric) {
       int decimals = g_field.kind > kKindWholeAmount ? g_field.kind - 10 : 0;
       g_enteredNumber = ParseNumber(g_inputBuffer, decimals);
+      if (!g_errorText && g_enteredNumber < 0 &&
+          FieldRefusesNegative(g_fieldTable[g_field.number - 1]))
+        g_errorText = "INVALID NUMERIC VALUE";
       if (!g_errorText) {
         SetFieldAmount(g_enteredNumber);
         if (FormatField(1)) g_errorText = "NUMBER TOO LONG";
@@ -97,6 +102,9 @@ uint16_t EditField(const uint16_t* terminators) {
     } else if (g_field.kind == kKindCheck || g_field.kind == kKindYesNo ||
                g_field.kind == kKindTaxpayerSpouse) {
       CheckLetter();
+    } else if (g_field.kind == kKindSsn) {
+      if (!AllBlank(g_inputBuffer) && !ParseSsn(g_displayBuffer, g_inputBuffer))
+        g_errorText = "INVALID SOCIAL SECURITY NUMBER";
     } else if (g_field.kind == kKindDate || g_field.kind == kKindDateOrText) {
       if (!AllBlank(g_inputBuffer) &&
           !ParseDate(g_displayBuffer, g_inputBuffer, g_field.kind == kKindDateOrText))

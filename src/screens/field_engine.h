@@ -12,7 +12,9 @@
 
 // Field kinds.
 enum FieldKind : int {
-  kKindText = 0, kKindAmount = 1, kKindDate = 2, kKindDateOrText = 3, kKindCheck = 7,
+  kKindText = 0, kKindAmount = 1, kKindDate = 2, kKindDateOrText = 3,
+  kKindSsn = 4,  // a social security number, kept as "000-00-0000"
+  kKindCheck = 7,
   kKindYesNo = 8, kKindTaxpayerSpouse = 9, kKindWholeAmount = 10, kKindDecimalFirst = 11,
   kKindDecimalLast = 19,  // kinds 11-19 hold kind - 10 decimals
 };

@@ -1,7 +1,8 @@
 // A screen's field table entry, packed in 5 bytes as the handlers and the
 // field engine expect: word 0 = column (bits 0-6), row (7-11), check code
 // (12-15); word 1 = index (0-9), upper-case (10), kind (11-15); byte 4 =
-// length (0-6), enterable (7).
+// length (0-6), enterable (7). A numeric field has no letters to upper-case:
+// there bit 10 says that its value is never negative (a typed "-" is refused).
 #pragma once
 #include <cstdint>
 
@@ -28,6 +29,7 @@ inline int FieldRow(const FieldEntry& f) { return ((f.bytes[0] | (f.bytes[1] << 
 inline int FieldCheck(const FieldEntry& f) { return f.bytes[1] >> 4; }
 inline int FieldIndex(const FieldEntry& f) { return (f.bytes[2] | (f.bytes[3] << 8)) & 0x3FF; }
 inline bool FieldUpper(const FieldEntry& f) { return f.bytes[3] & 0x04; }
+inline bool FieldRefusesNegative(const FieldEntry& f) { return FieldUpper(f); }  // numeric kinds
 inline int FieldKind(const FieldEntry& f) { return f.bytes[3] >> 3; }
 inline int FieldLength(const FieldEntry& f) { return f.bytes[4] & 0x7F; }
 inline bool FieldEnterable(const FieldEntry& f) { return f.bytes[4] & 0x80; }

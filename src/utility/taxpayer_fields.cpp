@@ -15,11 +15,10 @@ constexpr int At(int position) { return position + 1; }
 constexpr FieldDecl kTaxpayerFieldDecls[] = {
     {.name = "first name", .index = At(tpr::kFirstName), .length = 21, .enterable = true},
     {.name = "last name", .index = At(tpr::kLastName), .length = 23, .enterable = true},
-    {.name = "social security number", .index = At(tpr::kSsn), .length = 11, .enterable = true},
+    SsnAt("social security number", tpr::kSsn),
     {.name = "spouse's first name", .index = At(tpr::kSpouseFirstName), .length = 21, .enterable = true},
     {.name = "spouse's last name", .index = At(tpr::kSpouseLastName), .length = 23, .enterable = true},
-    {.name = "spouse's social security number", .index = At(tpr::kSpouseSsn), .length = 11,
-     .enterable = true},
+    SsnAt("spouse's social security number", tpr::kSpouseSsn),
     {.name = "address", .index = At(tpr::kAddress), .length = 45, .enterable = true},
     {.name = "city, state and ZIP code", .index = At(tpr::kCityStateZip), .length = 35, .enterable = true},
     {.name = "campaign fund, taxpayer", .kind = kKindYesNo, .index = At(tpr::kYesNoTaxpayer), .length = 1,

@@ -37,7 +37,7 @@ TEST(FieldDecl, JoinTakesPlacesFromMarksAndTheRestFromTheDeclaration) {
   EXPECT_EQ(FieldLength(out[1]), 9);
   EXPECT_EQ(FieldCheck(out[1]), 3);
   EXPECT_TRUE(FieldEnterable(out[1]));
-  EXPECT_FALSE(FieldUpper(out[1]));
+  EXPECT_TRUE(FieldRefusesNegative(out[1]));  // unless declared `negative`
   EXPECT_TRUE(FieldUpper(out[3]));  // letter kinds are always upper-case
   EXPECT_FALSE(FieldEnterable(out[3]));
 }
