@@ -8,11 +8,14 @@
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
 #include "forms_fixture.h"
+#include "records/W050.h"
 #include "screens/screen_table.h"
 
 namespace {
 
 using SocialSecurityTest = FormsTest;
+
+namespace r = record_w050;
 
 int32_t F(int i) { return RecordAmount(i); }
 
@@ -40,46 +43,46 @@ TEST_F(SocialSecurityTest, TaxablePartByIncomeAndStatus) {
     SCOPED_TRACE(c.name);
     SetStatus(c.status);
     SharedText(shared_text::kLine20aMarker) = 'X';
-    RecordText(0) = c.livedApart;
-    RecordAmount(0) = c.benefits;
+    RecordText(r::kLivedApart) = c.livedApart;
+    RecordAmount(r::kLine1TaxpayerBenefits) = c.benefits;
     Summary(summary::kIncomeLessSocSec) = c.otherIncome;
     SocialSecurityHandler(kModeCompute);
-    EXPECT_EQ(F(10), c.benefits);
-    EXPECT_EQ(F(17), c.line9);
-    EXPECT_EQ(F(19), c.line18);
+    EXPECT_EQ(F(r::kLine1TotalBenefits), c.benefits);
+    EXPECT_EQ(F(r::kLine9Excess), c.line9);
+    EXPECT_EQ(F(r::kLine18TaxableBenefits), c.line18);
     EXPECT_EQ(Summary(summary::kSocSecTotal), c.benefits);
     EXPECT_EQ(Summary(summary::kSocSecTaxable), c.line18);
     EXPECT_EQ(SharedText(shared_text::kLine20aMarker), c.marker);
-    EXPECT_EQ(RecordText(1), c.marker);
+    EXPECT_EQ(RecordText(r::kForm1040Line20aMarker), c.marker);
   }
 }
 
 TEST_F(SocialSecurityTest, WorksheetLinesWithInterestAndAdjustments) {
   SetStatus(2);
-  RecordAmount(0) = 8000;
-  RecordAmount(1) = 6000;
+  RecordAmount(r::kLine1TaxpayerBenefits) = 8000;
+  RecordAmount(r::kLine1SpouseBenefits) = 6000;
   Summary(summary::kIncomeLessSocSec) = 36000;
   Summary(summary::kTaxExemptInterest) = 1000;
   Summary(summary::kTotalIncome) = 40000;
   Summary(summary::kAgi) = 38000;
   SocialSecurityHandler(kModeCompute);
-  EXPECT_EQ(F(10), 14000);  // line 1
-  EXPECT_EQ(F(11), 7000);   // 2
-  EXPECT_EQ(F(12), 36000);  // 3
-  EXPECT_EQ(F(9), 1000);    // 4
-  EXPECT_EQ(F(13), 44000);  // 5
-  EXPECT_EQ(F(14), 2000);   // 6
-  EXPECT_EQ(F(15), 42000);  // 7
-  EXPECT_EQ(F(16), 32000);  // 8
-  EXPECT_EQ(F(17), 10000);  // 9
-  EXPECT_EQ(F(20), 12000);  // 10
-  EXPECT_EQ(F(21), 0);      // 11
-  EXPECT_EQ(F(22), 10000);  // 12
-  EXPECT_EQ(F(24), 5000);   // 14
-  EXPECT_EQ(F(25), 0);      // 15
-  EXPECT_EQ(F(26), 5000);   // 16
-  EXPECT_EQ(F(27), 11900);  // 17
-  EXPECT_EQ(F(19), 5000);   // 18
+  EXPECT_EQ(F(r::kLine1TotalBenefits), 14000);
+  EXPECT_EQ(F(r::kLine2HalfBenefits), 7000);
+  EXPECT_EQ(F(r::kLine3OtherIncome), 36000);
+  EXPECT_EQ(F(r::kLine4TaxExemptInterest), 1000);
+  EXPECT_EQ(F(r::kLine5Sum), 44000);
+  EXPECT_EQ(F(r::kLine6Adjustments), 2000);
+  EXPECT_EQ(F(r::kLine7Difference), 42000);
+  EXPECT_EQ(F(r::kLine8BaseAmount), 32000);
+  EXPECT_EQ(F(r::kLine9Excess), 10000);
+  EXPECT_EQ(F(r::kLine10SecondBase), 12000);
+  EXPECT_EQ(F(r::kLine11ExcessOverSecond), 0);
+  EXPECT_EQ(F(r::kLine12Smaller), 10000);
+  EXPECT_EQ(F(r::kLine14Smaller), 5000);
+  EXPECT_EQ(F(r::kLine15UpperShare), 0);
+  EXPECT_EQ(F(r::kLine16Sum), 5000);
+  EXPECT_EQ(F(r::kLine17Limit), 11900);
+  EXPECT_EQ(F(r::kLine18TaxableBenefits), 5000);
   EXPECT_EQ(SocialSecurityHandler(kModeChooseInstance), 1);
 }
 
