@@ -9,19 +9,17 @@
 #include "forms/current_record.h"
 #include "forms/pension_screens.h"
 #include "forms/return_summary.h"
+#include "records/W050.h"
 #include "screens/field_decl.h"
 #include "screens/screen_table.h"
 
 namespace {
 
-enum : int {
-  kTaxpayerBenefits = 0, kSpouseBenefits = 1, kLine4 = 9, kLine1 = 10, kLine2 = 11,
-  kLine3 = 12, kLine5 = 13, kLine6 = 14, kLine7 = 15, kLine8 = 16, kLine9 = 17,
-  kLine18 = 19, kLine10 = 20, kLine11 = 21, kLine12 = 22, kLine13 = 23, kLine14 = 24,
-  kLine15 = 25, kLine16 = 26, kLine17 = 27,
-};
-constexpr int kLivedApartText = 0;  // "Y": separate return, lived apart all year
-constexpr int kMarkerText = 1;      // copy of the line 20a marker
+namespace r = record_w050;
+
+// Line 13 is computed but not shown on the screen, so the record source
+// does not name it.
+constexpr int kLine13HalfOfLine12 = 23;
 
 // 1995 base amounts by case: 0 single (and separate, lived apart), 1 joint,
 // 2 separate and lived with the spouse.
@@ -40,30 +38,30 @@ constexpr FieldDecl Benefits(const char* name, int index) {
           .negative = true};
 }
 constexpr FieldDecl kWSFields[] = {
-    {.name = "taxpayer's name", .kind = kKindText, .index = 11, .length = 25, .enterable = true},
-    Benefits("taxpayer's benefits", kTaxpayerBenefits),
-    {.name = "spouse's name", .kind = kKindText, .index = 36, .length = 25, .enterable = true},
-    Benefits("spouse's benefits", kSpouseBenefits),
-    Amount("line 1", kLine1),
-    Amount("line 2", kLine2),
-    Amount("line 3", kLine3),
-    Amount("line 4", kLine4),
-    Amount("line 5", kLine5),
-    Amount("line 6", kLine6),
-    Amount("line 7", kLine7),
-    {.name = "lived apart", .kind = kKindYesNo, .index = kLivedApartText + 1, .length = 1,
+    TextAt("taxpayer's name", r::kLine1TaxpayerName, r::kLine1TaxpayerNameLength),
+    Benefits("taxpayer's benefits", r::kLine1TaxpayerBenefits),
+    TextAt("spouse's name", r::kLine1SpouseName, r::kLine1SpouseNameLength),
+    Benefits("spouse's benefits", r::kLine1SpouseBenefits),
+    Amount("line 1", r::kLine1TotalBenefits),
+    Amount("line 2", r::kLine2HalfBenefits),
+    Amount("line 3", r::kLine3OtherIncome),
+    Amount("line 4", r::kLine4TaxExemptInterest),
+    Amount("line 5", r::kLine5Sum),
+    Amount("line 6", r::kLine6Adjustments),
+    Amount("line 7", r::kLine7Difference),
+    {.name = "lived apart", .kind = kKindYesNo, .index = r::kLivedApart + 1, .length = 1,
      .enterable = true},
-    {.name = "line 20a marker", .kind = kKindText, .index = kMarkerText + 1, .length = 1},
-    Amount("line 8", kLine8),
-    Amount("line 9", kLine9),
-    Amount("line 10", kLine10),
-    Amount("line 11", kLine11),
-    Amount("line 12", kLine12),
-    Amount("line 14", kLine14),
-    Amount("line 15", kLine15),
-    Amount("line 16", kLine16),
-    Amount("line 17", kLine17),
-    Amount("line 18", kLine18),
+    TextAt("line 20a marker", r::kForm1040Line20aMarker, r::kForm1040Line20aMarkerLength, Entry::kComputed),
+    Amount("line 8", r::kLine8BaseAmount),
+    Amount("line 9", r::kLine9Excess),
+    Amount("line 10", r::kLine10SecondBase),
+    Amount("line 11", r::kLine11ExcessOverSecond),
+    Amount("line 12", r::kLine12Smaller),
+    Amount("line 14", r::kLine14Smaller),
+    Amount("line 15", r::kLine15UpperShare),
+    Amount("line 16", r::kLine16Sum),
+    Amount("line 17", r::kLine17Limit),
+    Amount("line 18", r::kLine18TaxableBenefits),
 };
 
 int32_t& F(int i) { return RecordAmount(i); }
@@ -71,43 +69,43 @@ int32_t& F(int i) { return RecordAmount(i); }
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_WS.size()> g_fields_WS =
-    JoinFieldDecls(kScreenMarks_WS, kWSFields);
+    JoinFieldDecls(kScreenMarks_WS, kWSFields, r::kFields);
 
 int SocialSecurityHandler(int mode) {
   if (mode != kModeCompute) return 1;
-  F(kLine1) = Add({F(kTaxpayerBenefits), F(kSpouseBenefits)});
-  F(kLine2) = PercentOf(kHalf, F(kLine1));
-  F(kLine3) = Summary(summary::kIncomeLessSocSec);
-  F(kLine4) = Summary(summary::kTaxExemptInterest);
-  F(kLine5) = Add({F(kLine4), F(kLine2), F(kLine3)});
-  F(kLine6) = Sub(Summary(summary::kTotalIncome), Summary(summary::kAgi));
-  F(kLine7) = Sub(F(kLine5), F(kLine6));
+  F(r::kLine1TotalBenefits) = Add({F(r::kLine1TaxpayerBenefits), F(r::kLine1SpouseBenefits)});
+  F(r::kLine2HalfBenefits) = PercentOf(kHalf, F(r::kLine1TotalBenefits));
+  F(r::kLine3OtherIncome) = Summary(summary::kIncomeLessSocSec);
+  F(r::kLine4TaxExemptInterest) = Summary(summary::kTaxExemptInterest);
+  F(r::kLine5Sum) = Add({F(r::kLine4TaxExemptInterest), F(r::kLine2HalfBenefits), F(r::kLine3OtherIncome)});
+  F(r::kLine6Adjustments) = Sub(Summary(summary::kTotalIncome), Summary(summary::kAgi));
+  F(r::kLine7Difference) = Sub(F(r::kLine5Sum), F(r::kLine6Adjustments));
 
   SharedText(shared_text::kLine20aMarker) = ' ';
   int i = 0;
   if (g_joint) {
     i = 1;
   } else if (g_separate) {
-    if (RecordText(kLivedApartText) == 'Y') {
+    if (RecordText(r::kLivedApart) == 'Y') {
       SharedText(shared_text::kLine20aMarker) = 'D';
     } else {
       i = 2;
     }
   }
-  RecordText(kMarkerText) = SharedText(shared_text::kLine20aMarker);
+  RecordText(r::kForm1040Line20aMarker) = SharedText(shared_text::kLine20aMarker);
 
-  F(kLine8) = kFirstBase[i];
-  F(kLine9) = NonNeg(Sub(F(kLine7), F(kLine8)));
-  F(kLine10) = kSecondBase[i];
-  F(kLine11) = NonNeg(Sub(F(kLine9), F(kLine10)));
-  F(kLine12) = MinAmt(F(kLine9), F(kLine10));
-  F(kLine13) = PercentOf(kHalf, F(kLine12));
-  F(kLine14) = MinAmt(F(kLine13), F(kLine2));
-  F(kLine15) = PercentOf(kUpperShare, F(kLine11));
-  F(kLine16) = Add({F(kLine14), F(kLine15)});
-  F(kLine17) = PercentOf(kUpperShare, F(kLine1));
-  F(kLine18) = MinAmt(F(kLine16), F(kLine17));
-  Summary(summary::kSocSecTotal) = F(kLine1);
-  Summary(summary::kSocSecTaxable) = F(kLine18);
+  F(r::kLine8BaseAmount) = kFirstBase[i];
+  F(r::kLine9Excess) = NonNeg(Sub(F(r::kLine7Difference), F(r::kLine8BaseAmount)));
+  F(r::kLine10SecondBase) = kSecondBase[i];
+  F(r::kLine11ExcessOverSecond) = NonNeg(Sub(F(r::kLine9Excess), F(r::kLine10SecondBase)));
+  F(r::kLine12Smaller) = MinAmt(F(r::kLine9Excess), F(r::kLine10SecondBase));
+  F(kLine13HalfOfLine12) = PercentOf(kHalf, F(r::kLine12Smaller));
+  F(r::kLine14Smaller) = MinAmt(F(kLine13HalfOfLine12), F(r::kLine2HalfBenefits));
+  F(r::kLine15UpperShare) = PercentOf(kUpperShare, F(r::kLine11ExcessOverSecond));
+  F(r::kLine16Sum) = Add({F(r::kLine14Smaller), F(r::kLine15UpperShare)});
+  F(r::kLine17Limit) = PercentOf(kUpperShare, F(r::kLine1TotalBenefits));
+  F(r::kLine18TaxableBenefits) = MinAmt(F(r::kLine16Sum), F(r::kLine17Limit));
+  Summary(summary::kSocSecTotal) = F(r::kLine1TotalBenefits);
+  Summary(summary::kSocSecTaxable) = F(r::kLine18TaxableBenefits);
   return 1;
 }
