@@ -60,6 +60,7 @@ constexpr DiagnosticScreen kDiagnosticScreens[] = {
     {kDiagMustAnswerScheduleB3, "BF"},
     {kDiagNeither6aNor33b, "E"},
     {kDiag2210PaymentsNotLine56, "2210D"},  // the dated estimated payments
+    {kDiagDependentsListedDiffer, "E"},     // the names and counts of line 6c
 };
 
 constexpr int kFirstListRow = 3;

@@ -1,4 +1,4 @@
-// Diagnostics of the complete calculation: codes 1 to 28 (their messages in
+// Diagnostics of the complete calculation: codes 1 to 29 (their messages in
 // forms/messages.h), and the list that RaiseDiagnostic fills while the
 // calculation collects. Outside the complete calculation RaiseDiagnostic
 // does nothing, so forms may raise diagnostics from every computation.
@@ -36,6 +36,7 @@ enum DiagnosticCode : uint8_t {
   kDiagMustAnswerScheduleB3 = 26,
   kDiagNeither6aNor33b = 27,
   kDiag2210PaymentsNotLine56 = 28,  // the dated payments add up to another sum
+  kDiagDependentsListedDiffer = 29,  // line 6c's names against its counts
 };
 
 constexpr int kDiagnosticCodeCount = kMessageCount;

@@ -172,6 +172,10 @@ constexpr int kSpouseSsn = r::kSpouseSsn;
 constexpr int kNameLine = r::kNameLine;
 }  // namespace f1040v
 
+// Line 6c: raises the diagnostic when the dependents listed by name on the
+// current record (1040A) and the counts typed in the line's boxes disagree.
+void CheckDependentsListed();
+
 // Line 36: $2,500 per exemption of summary field 30, reduced by 2% for each
 // $2,500 ($1,250 married filing separately) or part of it by which the
 // adjusted gross income (summary field 36) exceeds the status's threshold.

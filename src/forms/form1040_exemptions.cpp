@@ -1,9 +1,13 @@
-// Form 1040 line 36 of 1995: $2,500 per exemption, phased out by 2% for each
-// $2,500 ($1,250 married filing separately) or part of it by which the
-// adjusted gross income exceeds the threshold of the filing status.
+// Form 1040's exemptions of 1995. Line 6c: the dependents listed by name
+// must be counted in the line's three boxes, which line 6e adds up. Line 36:
+// $2,500 per exemption, phased out by 2% for each $2,500 ($1,250 married
+// filing separately) or part of it by which the adjusted gross income
+// exceeds the threshold of the filing status.
 #include <cstdint>
 
 #include "forms/arithmetic.h"
+#include "forms/current_record.h"
+#include "forms/diagnostics.h"
 #include "forms/form1040.h"
 #include "forms/return_summary.h"
 
@@ -23,4 +27,26 @@ int32_t ExemptionAmount() {
   int64_t step = g_separate ? kSeparateStep : kStep;
   int64_t percent = kPointsPerStep * ((excess + step - 1) / step);
   return NonNeg(Sub(full, MulDivRound(full, static_cast<int32_t>(percent), 100)));
+}
+
+namespace {
+namespace a = f1040a;
+
+bool DependentListed(int k) {
+  for (int i = 0; i < record_1040a::kDependent1NameLength; ++i) {
+    char c = RecordText(a::DependentName(k) + i);
+    if (c > ' ' && c <= '~') return true;
+  }
+  return false;
+}
+}  // namespace
+
+void CheckDependentsListed() {
+  int listed = 0;
+  for (int k = 0; k < a::kDependentRows; ++k) listed += DependentListed(k) ? 1 : 0;
+  int64_t counted = int64_t(RecordAmount(a::kChildrenWithYou)) + RecordAmount(a::kChildrenNotWithYou) +
+                    RecordAmount(a::kOtherDependents);
+  // Dependents beyond the six rows are counted but listed on a statement.
+  bool agree = counted == listed || (listed == a::kDependentRows && counted > listed);
+  if (!agree) RaiseDiagnostic(kDiagDependentsListedDiffer);
 }

@@ -63,6 +63,7 @@ void ComputeFrontPage() {
   SharedText(shared_text::kBox6a) = T(a::kBox6a);
   SharedText(shared_text::kBox6b) = T(a::kBox6b);
   F(a::kExemptions) = SumFields(a::kBoxesChecked, a::kOtherDependents);
+  CheckDependentsListed();
   Summary(s::kTotalExemptions) = F(a::kExemptions);
 
   // Line 7.

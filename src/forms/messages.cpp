@@ -35,6 +35,7 @@ const char* const kMessages[kMessageCount + 1] = {
     "Must answer Sch B, part III since more than $400 interest/dividends",
     "Form 1040: Neither line 6a or line 33b checked",
     "On Form 2210, dated payments differ from Form 1040 line 56 estimates",
+    "Form 1040: Dependents listed on line 6c differ from number entered",
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
-// The messages of the diagnostic codes 1 to 28 that the complete calculation
+// The messages of the diagnostic codes 1 to 29 that the complete calculation
 // shows, stores in the record "CALC" and prints.
 #pragma once
 
-constexpr int kMessageCount = 28;
+constexpr int kMessageCount = 29;
 
-// The message of a code ("" for 2, 4 and codes outside 1..28).
+// The message of a code ("" for 2, 4 and codes outside 1..29).
 const char* DiagnosticMessage(int code);

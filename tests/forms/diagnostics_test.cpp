@@ -59,7 +59,7 @@ TEST_F(DiagnosticsTest, TwentyStoredAndLaterOnesOnlyShownOnRow22) {
   EXPECT_EQ(Start(22, 30), "On Form 2210, date amount due ");
   // Codes outside the table are ignored; a new calculation starts empty.
   RaiseDiagnostic(0);
-  RaiseDiagnostic(29);
+  RaiseDiagnostic(30);
   BeginCollectingDiagnostics();
   EXPECT_EQ(DiagnosticCount(), 0);
 }
@@ -68,10 +68,11 @@ TEST(DiagnosticMessageTest, Table) {
   EXPECT_STREQ(DiagnosticMessage(2), "");
   EXPECT_STREQ(DiagnosticMessage(4), "");
   EXPECT_STREQ(DiagnosticMessage(0), "");
-  EXPECT_STREQ(DiagnosticMessage(29), "");
+  EXPECT_STREQ(DiagnosticMessage(30), "");
   EXPECT_STREQ(DiagnosticMessage(1), "You may qualify for Earned Income Credit.  Go to screen EIC.");
   EXPECT_STREQ(DiagnosticMessage(27), "Form 1040: Neither line 6a or line 33b checked");
   EXPECT_STREQ(DiagnosticMessage(28), "On Form 2210, dated payments differ from Form 1040 line 56 estimates");
+  EXPECT_STREQ(DiagnosticMessage(29), "Form 1040: Dependents listed on line 6c differ from number entered");
 }
 
 }  // namespace
