@@ -4,50 +4,56 @@
 #include <array>
 
 #include "forms/wage_screens.h"
+#include "records/W070.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
-// Line 1, the adjusted gross income expected, may be below zero.
+namespace r = record_w070;
+
+// A worksheet line; line 1, the adjusted gross income expected, may be
+// below zero.
 constexpr FieldDecl Line(int index, bool entered) {
   return {.name = "worksheet line", .kind = kKindAmount, .index = index, .length = 9,
-          .enterable = entered, .negative = index == 1};
+          .enterable = entered, .negative = index == r::kLine1Agi};
 }
 
-// Lines 1 to 16 in fields 1 to 20 (13a-c at 13-15, 14a-c at 16-18, 15 at
-// 19, 16 at 20); the number of exemptions of line 4 in field 30.
+// The worksheet, with the number of exemptions of line 4 beside its amount.
 constexpr FieldDecl kESTFields[] = {
-    Line(1, true), Line(2, true), Line(3, false),
-    {.name = "exemptions", .kind = kKindAmount, .index = 30, .length = 3, .enterable = true},
-    Line(4, false), Line(5, false), Line(6, false), Line(7, true), Line(8, false),
-    Line(9, true), Line(10, false), Line(11, true), Line(12, true), Line(13, false),
-    Line(14, true), Line(15, false), Line(16, false), Line(17, true), Line(18, false),
-    Line(19, true), Line(20, false),
+    Line(r::kLine1Agi, true), Line(r::kLine2Deductions, true), Line(r::kLine3Difference, false),
+    {.name = "exemptions", .kind = kKindAmount, .index = r::kLine4ExemptionCount, .length = 3,
+     .enterable = true},
+    Line(r::kLine4Exemptions, false), Line(r::kLine5Difference, false), Line(r::kLine6Tax, false),
+    Line(r::kLine7AdditionalTaxes, true), Line(r::kLine8Sum, false), Line(r::kLine9Credits, true),
+    Line(r::kLine10Difference, false), Line(r::kLine11SeTax, true), Line(r::kLine12OtherTaxes, true),
+    Line(r::kLine13aTotal, false), Line(r::kLine13bCredits, true), Line(r::kLine13cEstimatedTax, false),
+    Line(r::kLine14aNinetyPercent, false), Line(r::kLine14b1995Tax, true),
+    Line(r::kLine14cRequiredPayment, false), Line(r::kLine15Withholding, true),
+    Line(r::kLine16Balance, false),
 };
 
-constexpr FieldDecl Paid(int i) {
-  return {.name = "date paid", .kind = kKindDate, .index = 10 * i + 1, .length = 8,
+constexpr FieldDecl Paid(int position) {
+  return {.name = "date paid", .kind = kKindDate, .index = position + 1, .length = r::kPayment1DateLength,
           .enterable = true};
 }
 
-// Line 17 in field 21; the four payments' dates at text 0, 10, 20, 30 and
-// amounts in fields 40 to 43; the 1995 overpayment applied in 44; the
-// total paid in 45.
+// Line 17, the four payments (date and amount), the 1995 overpayment
+// applied and the total paid.
 constexpr FieldDecl kEST2Fields[] = {
-    Line(21, false),
-    Paid(0), Line(40, true), Paid(1), Line(41, true),
-    Paid(2), Line(42, true), Paid(3), Line(43, true),
-    Line(44, true), Line(45, false),
+    Line(r::kLine17EachPayment, false),
+    Paid(r::kPayment1Date), Line(r::kPayment1Amount, true), Paid(r::kPayment2Date), Line(r::kPayment2Amount, true),
+    Paid(r::kPayment3Date), Line(r::kPayment3Amount, true), Paid(r::kPayment4Date), Line(r::kPayment4Amount, true),
+    Line(r::kOverpaymentApplied, true), Line(r::kTotalPaid, false),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_EST.size()> g_fields_EST =
-    JoinFieldDecls(kScreenMarks_EST, kESTFields);
+    JoinFieldDecls(kScreenMarks_EST, kESTFields, r::kFields);
 constinit std::array<FieldEntry, kScreenMarks_EST2.size()> g_fields_EST2 =
-    JoinFieldDecls(kScreenMarks_EST2, kEST2Fields);
+    JoinFieldDecls(kScreenMarks_EST2, kEST2Fields, r::kFields);
 
 int EstimatedTaxHandler(int mode) {
   if (mode == kModeOpen) SetReadOnlyScreen();

@@ -5,18 +5,20 @@
 #include "forms/arithmetic.h"
 #include "forms/current_record.h"
 #include "forms/wage_screens.h"
+#include "records/W080.h"
 #include "screens/field_decl.h"
 #include "screens/screen_table.h"
 
 namespace {
 
-constexpr int kFee = 20;
-constexpr int kLastCharge = 24;
-constexpr int kTotal = 29;
+namespace r = record_w080;
+
+// The charges' descriptions follow each other; their amounts follow the fee.
+constexpr int kChargeStep = r::kCharge2Description - r::kCharge1Description;
+constexpr int kNoteStep = r::kNote2 - r::kNote1;
 
 constexpr FieldDecl Charge(int i) {
-  return {.name = "charge", .kind = kKindText, .index = 200 + 30 * i + 1, .length = 30,
-          .enterable = true};
+  return TextAt("charge", r::kCharge1Description + kChargeStep * i, r::kCharge1DescriptionLength);
 }
 constexpr FieldDecl Amount(int index) {
   // A charge may be a discount, below zero.
@@ -24,23 +26,23 @@ constexpr FieldDecl Amount(int index) {
           .negative = true};
 }
 constexpr FieldDecl Note(int i) {
-  return {.name = "note", .kind = kKindText, .index = 10 + 35 * i + 1, .length = 35,
-          .enterable = true};
+  return TextAt("note", r::kNote1 + kNoteStep * i, r::kNote1Length);
 }
 
 constexpr FieldDecl kINVFields[] = {
-    Amount(kFee),
-    Charge(0), Amount(21), Charge(1), Amount(22), Charge(2), Amount(23), Charge(3), Amount(24),
-    {.name = "total", .kind = kKindAmount, .index = kTotal, .length = 9},
+    Amount(r::kPreparationFee),
+    Charge(0), Amount(r::kCharge1Amount), Charge(1), Amount(r::kCharge2Amount),
+    Charge(2), Amount(r::kCharge3Amount), Charge(3), Amount(r::kCharge4Amount),
+    Computed("total", r::kTotalDue),
     Note(0), Note(1), Note(2), Note(3), Note(4),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_INV.size()> g_fields_INV =
-    JoinFieldDecls(kScreenMarks_INV, kINVFields);
+    JoinFieldDecls(kScreenMarks_INV, kINVFields, r::kFields);
 
 int InvoiceHandler(int mode) {
-  if (mode == kModeCompute) RecordAmount(kTotal) = SumFields(kFee, kLastCharge);
+  if (mode == kModeCompute) RecordAmount(r::kTotalDue) = SumFields(r::kPreparationFee, r::kCharge4Amount);
   return 1;
 }

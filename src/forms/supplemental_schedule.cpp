@@ -8,34 +8,34 @@
 #include "forms/current_record.h"
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
+#include "records/W090.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 
 namespace {
 
+namespace r = record_w090;
+
 constexpr int kCents = kKindDecimalFirst + 1;
-constexpr int kLines = 18;
-constexpr int kTotal = 20;
+// Line i's description and amount follow line 1's.
+constexpr int kDescriptionStep = r::kItem2Description - r::kItem1Description;
 
 constexpr FieldDecl Description(int i) {
-  return {.name = "description", .kind = kKindText, .index = 62 + 25 * i + 1, .length = 25,
-          .enterable = true};
+  return TextAt("description", r::kItem1Description + kDescriptionStep * i, r::kItem1DescriptionLength);
 }
 constexpr FieldDecl Amount(int i) {
   // The schedule may detail a line that holds a loss.
-  return {.name = "amount", .kind = kCents, .index = i, .length = 10, .enterable = true,
+  return {.name = "amount", .kind = kCents, .index = r::kItem1Amount + i, .length = 10, .enterable = true,
           .negative = true};
 }
-constexpr FieldDecl kTitle = {.name = "title", .kind = kKindText, .index = 2, .length = 20,
-                              .enterable = true};
-constexpr FieldDecl kAttachedTo = {.name = "attached to", .kind = kKindText, .index = 22,
-                                   .length = 35, .enterable = true};
+constexpr FieldDecl kTitle = TextAt("title", r::kTitle, r::kTitleLength);
+constexpr FieldDecl kAttachedTo = TextAt("attached to", r::kAttachedTo, r::kAttachedToLength);
 
 // Reading order: the title stands on the row of line 3, "attached to" on the
 // row of line 6, each left of that line.
 constexpr FieldDecl kSSFields[] = {
-    {.name = "schedule letter", .kind = kKindText, .index = 1, .length = 1, .upper = true},
+    TextAt("schedule letter", r::kScheduleLetter, r::kScheduleLetterLength, Entry::kComputed, Letters::kUpper),
     Description(0), Amount(0),
     Description(1), Amount(1),
     kTitle, Description(2), Amount(2),
@@ -54,21 +54,22 @@ constexpr FieldDecl kSSFields[] = {
     Description(15), Amount(15),
     Description(16), Amount(16),
     Description(17), Amount(17),
-    {.name = "total", .kind = kKindAmount, .index = kTotal, .length = 9},
+    Computed("total", r::kTotal),
 };
 
 }  // namespace
 
 constinit std::array<FieldEntry, kScreenMarks_SS.size()> g_fields_SS =
-    JoinFieldDecls(kScreenMarks_SS, kSSFields);
+    JoinFieldDecls(kScreenMarks_SS, kSSFields, r::kFields);
 
 int SupplementalScheduleHandler(int mode) {
   int result = StandardInstanceHandling(mode, kLettersAToZ);
   if (mode == kModeOpen) {
-    // The title and the "attached to" line name the instance in the list.
-    g_instanceNameIndex = 2;
-    g_instanceNameLength = 55;
+    // The title and the "attached to" line name the instance in the list
+    // (its index counts text positions from 1).
+    g_instanceNameIndex = r::kTitle + 1;
+    g_instanceNameLength = r::kTitleLength + r::kAttachedToLength;
   }
-  if (mode == kModeCompute) RecordAmount(kTotal) = CentsToDollars(SumFields(0, kLines - 1));
+  if (mode == kModeCompute) RecordAmount(r::kTotal) = CentsToDollars(SumFields(r::kItem1Amount, r::kItem18Amount));
   return result;
 }

@@ -8,6 +8,8 @@
 #include "forms/wage_screens.h"
 #include "forms_fixture.h"
 #include "records/W020.h"
+#include "records/W080.h"
+#include "records/W090.h"
 #include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "storage/record.h"
@@ -53,15 +55,15 @@ TEST_F(OtherIncomeTest, LongOrSeveralLinesGiveScheduleAttached) {
 }
 
 TEST_F(FormsTest, SupplementalScheduleAndInvoiceTotals) {
-  for (int i = 0; i < 18; ++i) g_screenRecord.values[i] = 2525;  // 18 x 25.25
+  for (int i = 0; i < 18; ++i) g_screenRecord.values[record_w090::kItem1Amount + i] = 2525;  // 18 x 25.25
   SupplementalScheduleHandler(kModeCompute);
-  EXPECT_EQ(g_screenRecord.values[20], 455);  // 454.50
+  EXPECT_EQ(g_screenRecord.values[record_w090::kTotal], 455);  // 454.50
   ClearRecord(&g_screenRecord);
-  g_screenRecord.values[20] = 150;
-  g_screenRecord.values[24] = 35;
-  g_screenRecord.values[25] = 1000;  // outside the charges
+  g_screenRecord.values[record_w080::kPreparationFee] = 150;
+  g_screenRecord.values[record_w080::kCharge4Amount] = 35;
+  g_screenRecord.values[record_w080::kCharge4Amount + 1] = 1000;  // outside the charges
   InvoiceHandler(kModeCompute);
-  EXPECT_EQ(g_screenRecord.values[29], 185);
+  EXPECT_EQ(g_screenRecord.values[record_w080::kTotalDue], 185);
 }
 
 TEST_F(FormsTest, EstimatedTaxWorksheetIsReadOnly) {
