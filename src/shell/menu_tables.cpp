@@ -35,9 +35,9 @@ HELP(kHelp14, "This will print a FILEABLE Form 1040 on almost", "any printer.  T
 HELP(kHelp15, "This will print just the Form 1040 data, and is for overlays",
      "or for printing directly onto the Official Form 1040.  The",
      "catch is getting the form exactly positioned in your printer.");
-HELP(kHelp16, "The default is the IBM ProPrinter.  If you printer is",
+HELP(kHelp16, "The default is the Generic printer.  If your printer is",
      "not compatible, you need to make another selection here.");
-HELP(kHelp17, "For efficiency sake, numbers cannot always be carried instantly",
+HELP(kHelp17, "For efficiency's sake, numbers cannot always be carried instantly",
      "from one form to another.  Therefore, a full calculation must be",
      "done before printing.  If you forget, the program will remind you.");
 HELP(kHelp18, "This allows you to erase the current record.  A record usually",
@@ -152,7 +152,7 @@ MenuItem kSched[] = {
     ITEM("DS", GoTo, kHelp8, "Sch |D - Capital Gains and Losses"),
     ITEM("ER", GoTo, kHelp8, "Sch |E - Supplemental Income and Loss"),
     ITEM("FN", GoTo, kHelp8, "Sch |F - Profit or Loss from Farming"),
-    ITEM("RQ", GoTo, kHelp8, "Sch |R - Credit for Elderly/Disaabled"),
+    ITEM("RQ", GoTo, kHelp8, "Sch |R - Credit for Elderly/Disabled"),
     ITEM("SE", GoTo, kHelp8, "Sch |SE - Self-Employment Tax"),
     END,
 };

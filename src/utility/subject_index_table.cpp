@@ -131,7 +131,7 @@ const SubjectEntry kSubjects[kSubjectCount] = {
     {"EP", 0, 7, "Form 6198 - Loss not At-risk", {0, 12, 21}, 3},  // 117
     {"EE", 0, 7, "Estates and Trusts Income or Loss", {0, 12, 19, 29}, 4},  // 118
     {"ES", 0, 7, "RE Mortgage Invest Conduits Income or Loss", {0, 3, 12, 19, 28, 38}, 6},  // 119
-    {"ES", 8, 7, "Reconcilliation of Farming & Fishing Income", {0, 19, 29, 37}, 4},  // 120
+    {"ES", 8, 7, "Reconciliation of Farming & Fishing Income", {0, 19, 29, 37}, 4},  // 120
     {"FN", 0, 8, "Farm Income & Expenses", {0, 5, 14}, 3},  // 121
     {"FI", 0, 8, "Farm Income - Cash Method", {0, 5, 14, 19}, 4},  // 122
     {"FE", 0, 8, "Farm Expenses", {0, 5}, 2},  // 123

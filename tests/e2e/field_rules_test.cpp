@@ -2,7 +2,8 @@
 // security numbers of nine digits kept as 000-00-0000, amounts of lines that
 // cannot be negative refusing a sign while a gain or loss takes one, and the
 // complete calculation's warning when the dependents listed on line 6c are
-// not counted in its boxes.
+// not counted in its boxes; and the help of Printer Setup naming the printer
+// that is shipped as the default.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -154,6 +155,18 @@ TEST_F(FieldRules, DependentsListedButNotCountedAreReportedByTheCalculation) {
   EXPECT_TRUE(r.screens[2].Contains("10,000"));
   calc = Amounts(dir_, "SMITH.T95", "CALC");
   EXPECT_TRUE(calc.empty() || calc[0] == 0);
+}
+
+TEST(MenuHelp, PrinterSetupNamesTheShippedDefaultPrinter) {
+  std::ifstream options(std::string(QFIL_SOURCE_DIR) + "/data/options/toptn.txt");
+  std::string line, shipped;
+  while (std::getline(options, line))
+    if (line.rfind("printer-name = \"", 0) == 0) shipped = line.substr(16);
+  ASSERT_EQ(shipped.rfind("Generic ", 0), 0u) << shipped;
+  // F1 on the Print menu's sixth item, Printer Setup.
+  e2e::Result r = e2e::Run("<A-p><Down><Down><Down><Down><Down><F1><dump><Esc><Esc><A-f>x");
+  ASSERT_EQ(r.screens.size(), 1u) << r.errors;
+  EXPECT_TRUE(r.screens[0].Contains("The default is the Generic printer.  If your printer is"));
 }
 
 }  // namespace
