@@ -3,25 +3,28 @@
 // it. The record stays loaded while the return is selected; a comparison
 // copy of its summary part tells when it must be written back.
 #pragma once
+#include "records/0010.h"
 #include "screens/field_entry.h"
 
-// Text positions of the taxpayer record (from 0).
+// Text positions of the taxpayer record (from 0): those of the taxpayer
+// screen as its record source names them, and the texts no screen shows.
 namespace tpr {
-constexpr int kYesNoTaxpayer = 6, kYesNoSpouse = 7;
-constexpr int kFilingStatus = 8;
-constexpr int kWidowYear = 9;
-constexpr int kFirstName = 30, kFirstNameLength = 21;
-constexpr int kLastName = 51, kLastNameLength = 23;
-constexpr int kAddress = 75;
-constexpr int kSpouseOccupation = 120;
-constexpr int kCityStateZip = 155;
-constexpr int kSsn = 190, kSpouseSsn = 201, kSsnLength = 11;
-constexpr int kSeparateText = 212, kHouseholdText = 232;
-constexpr int kOccupation = 280;
-constexpr int kSpouseFirstName = 305, kSpouseLastName = 326;
+namespace src = record_0010;
+constexpr int kYesNoTaxpayer = src::kCampaignFundTaxpayer, kYesNoSpouse = src::kCampaignFundSpouse;
+constexpr int kFilingStatus = src::kFilingStatus;
+constexpr int kWidowYear = src::kWidowYear;
+constexpr int kFirstName = src::kFirstName, kFirstNameLength = src::kFirstNameLength;
+constexpr int kLastName = src::kLastName, kLastNameLength = src::kLastNameLength;
+constexpr int kAddress = src::kAddress;
+constexpr int kSpouseOccupation = src::kSpouseOccupation;
+constexpr int kCityStateZip = src::kCityStateZip;
+constexpr int kSsn = src::kSsn, kSpouseSsn = src::kSpouseSsn, kSsnLength = src::kSsnLength;
+constexpr int kSeparateText = src::kSeparateSpouseName, kHouseholdText = src::kHouseholdChildName;
+constexpr int kOccupation = src::kOccupation;
+constexpr int kSpouseFirstName = src::kSpouseFirstName, kSpouseLastName = src::kSpouseLastName;
 constexpr int kDisplayName = 350, kDisplayNameLength = 55;
 constexpr int kCalcStatus = 412, kCalculatedOnce = 415;
-constexpr int kPreparerAmount = 1;  // amount field: the preparer's number
+constexpr int kPreparerAmount = src::kPreparerNumber;  // amount field: the preparer's number
 }  // namespace tpr
 
 // GetTpr: reads the taxpayer record, renews the comparison copy, computes

@@ -1,7 +1,7 @@
 // The taxpayer screen's field table: names, social security numbers and
 // address of the label block, the campaign-fund answers, occupations, the
-// filing status with its texts, and the preparer number. Text fields index
-// the taxpayer record's text from 1 (its positions from 0, plus 1).
+// filing status with its texts, and the preparer number, named and checked
+// by the taxpayer record's source.
 #include <array>
 
 #include "screen_definitions.h"
@@ -10,33 +10,35 @@
 
 namespace {
 
-constexpr int At(int position) { return position + 1; }
+namespace r = record_0010;
+
+constexpr FieldDecl YesNo(const char* name, int position) {
+  return {.name = name, .kind = kKindYesNo, .index = position + 1, .length = 1, .enterable = true};
+}
 
 constexpr FieldDecl kTaxpayerFieldDecls[] = {
-    {.name = "first name", .index = At(tpr::kFirstName), .length = 21, .enterable = true},
-    {.name = "last name", .index = At(tpr::kLastName), .length = 23, .enterable = true},
-    SsnAt("social security number", tpr::kSsn),
-    {.name = "spouse's first name", .index = At(tpr::kSpouseFirstName), .length = 21, .enterable = true},
-    {.name = "spouse's last name", .index = At(tpr::kSpouseLastName), .length = 23, .enterable = true},
-    SsnAt("spouse's social security number", tpr::kSpouseSsn),
-    {.name = "address", .index = At(tpr::kAddress), .length = 45, .enterable = true},
-    {.name = "city, state and ZIP code", .index = At(tpr::kCityStateZip), .length = 35, .enterable = true},
-    {.name = "campaign fund, taxpayer", .kind = kKindYesNo, .index = At(tpr::kYesNoTaxpayer), .length = 1,
+    TextAt("first name", r::kFirstName, r::kFirstNameLength),
+    TextAt("last name", r::kLastName, r::kLastNameLength),
+    SsnAt("social security number", r::kSsn),
+    TextAt("spouse's first name", r::kSpouseFirstName, r::kSpouseFirstNameLength),
+    TextAt("spouse's last name", r::kSpouseLastName, r::kSpouseLastNameLength),
+    SsnAt("spouse's social security number", r::kSpouseSsn),
+    TextAt("address", r::kAddress, r::kAddressLength),
+    TextAt("city, state and ZIP code", r::kCityStateZip, r::kCityStateZipLength),
+    YesNo("campaign fund, taxpayer", r::kCampaignFundTaxpayer),
+    YesNo("campaign fund, spouse", r::kCampaignFundSpouse),
+    TextAt("occupation", r::kOccupation, r::kOccupationLength),
+    TextAt("spouse's occupation", r::kSpouseOccupation, r::kSpouseOccupationLength),
+    {.name = "filing status", .index = r::kFilingStatus + 1, .length = r::kFilingStatusLength, .check = 1,
      .enterable = true},
-    {.name = "campaign fund, spouse", .kind = kKindYesNo, .index = At(tpr::kYesNoSpouse), .length = 1,
-     .enterable = true},
-    {.name = "occupation", .index = At(tpr::kOccupation), .length = 25, .enterable = true},
-    {.name = "spouse's occupation", .index = At(tpr::kSpouseOccupation), .length = 25, .enterable = true},
-    {.name = "filing status", .index = At(tpr::kFilingStatus), .length = 1, .check = 1, .enterable = true},
-    {.name = "spouse's name (status 3)", .index = At(tpr::kSeparateText), .length = 14, .enterable = true},
-    {.name = "qualifying child (status 4)", .index = At(tpr::kHouseholdText), .length = 30,
-     .enterable = true},
-    {.name = "year spouse died (status 5)", .index = At(tpr::kWidowYear), .length = 2, .enterable = true},
-    {.name = "preparer number", .kind = kKindWholeAmount, .index = tpr::kPreparerAmount, .length = 2,
+    TextAt("spouse's name (status 3)", r::kSeparateSpouseName, r::kSeparateSpouseNameLength),
+    TextAt("qualifying child (status 4)", r::kHouseholdChildName, r::kHouseholdChildNameLength),
+    TextAt("year spouse died (status 5)", r::kWidowYear, r::kWidowYearLength),
+    {.name = "preparer number", .kind = kKindWholeAmount, .index = r::kPreparerNumber, .length = 2,
      .check = 2, .enterable = true},
 };
 
-constinit std::array g_taxpayerFields = JoinFieldDecls(kScreenMarks_TPI, kTaxpayerFieldDecls);
+constinit std::array g_taxpayerFields = JoinFieldDecls(kScreenMarks_TPI, kTaxpayerFieldDecls, r::kFields);
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "screen_definitions.h"
 #include "screens/field_engine.h"
 #include "screens/screen_table.h"
+#include "utility/taxpayer.h"
 
 namespace {
 
@@ -173,25 +174,36 @@ struct ScreenDecl {
   FieldLabel label;
 };
 
+void AddDecls(std::map<std::pair<bool, int>, ScreenDecl>* decls, const FieldEntry* fields,
+              const ScreenDefinition& definition, const ScreenSource& source) {
+  int count = definition.fieldCount;
+  for (int k = 0; k < count; ++k) {
+    const FieldEntry& f = fields[k];
+    bool amount = IsAmountKind(FieldKind(f));
+    ScreenDecl d{FieldKind(f), FieldLength(f), FieldEnterable(f),
+                 LabelOfMark(source.rows, definition.marks, count, k)};
+    auto at = std::make_pair(amount, amount ? FieldIndex(f) : FieldIndex(f) - 1);
+    auto it = decls->find(at);
+    if (it == decls->end()) (*decls)[at] = d;
+    else if (d.enterable != it->second.enterable ? d.enterable : d.length > it->second.length) it->second = d;
+  }
+}
+
+// The taxpayer record is edited by the taxpayer screen of the return
+// files' layer, whose table the table of screens does not carry.
 std::map<std::pair<bool, int>, ScreenDecl> ScreenDecls(const char* key) {
   std::map<std::pair<bool, int>, ScreenDecl> decls;
+  if (std::strncmp(key, "0010 ", 5) == 0) {
+    for (const ScreenSource& s : kScreenSources)
+      if (s.definition == &kScreen_TPI) AddDecls(&decls, TaxpayerFields(), kScreen_TPI, s);
+    return decls;
+  }
   for (const ScreenEntry& e : g_screens) {
     if (!e.definition || !e.handler || std::strncmp(e.definition->keyTemplate, key, 5) != 0) continue;
     const ScreenSource* source = nullptr;
     for (const ScreenSource& s : kScreenSources)
       if (s.definition == e.definition) source = &s;
-    if (!source) continue;
-    int count = e.definition->fieldCount;
-    for (int k = 0; k < count; ++k) {
-      const FieldEntry& f = e.fields[k];
-      bool amount = IsAmountKind(FieldKind(f));
-      ScreenDecl d{FieldKind(f), FieldLength(f), FieldEnterable(f),
-                   LabelOfMark(source->rows, e.definition->marks, count, k)};
-      auto at = std::make_pair(amount, amount ? FieldIndex(f) : FieldIndex(f) - 1);
-      auto it = decls.find(at);
-      if (it == decls.end()) decls[at] = d;
-      else if (d.enterable != it->second.enterable ? d.enterable : d.length > it->second.length) it->second = d;
-    }
+    if (source) AddDecls(&decls, e.fields, *e.definition, *source);
   }
   return decls;
 }
