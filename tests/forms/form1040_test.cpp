@@ -376,6 +376,34 @@ TEST_F(Form1040DiagnosticsTest, Line6aAgainstLine33b) {
   EXPECT_EQ(DiagnosticAt(1), kDiagSelfExemptWithLine33b);
 }
 
+TEST_F(Form1040DiagnosticsTest, Line6cNamesAgainstCounts) {
+  // Names listed on the six rows against the three counts of line 6c; more
+  // dependents than six are counted in full and listed on a statement.
+  struct Case {
+    int listed, withYou, notWithYou, other;
+    bool raised;
+  } cases[] = {
+      {2, 0, 0, 0, true},   // listed but never counted: 6e short by two
+      {2, 2, 0, 0, false},
+      {2, 1, 0, 1, false},
+      {0, 1, 0, 0, true},   // counted but nobody listed
+      {6, 5, 0, 3, false},  // eight dependents, six rows
+      {6, 5, 0, 0, true},
+      {0, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (int k = 0; k < c.listed; ++k) SetText(a::DependentName(k), "CHILD");
+    F(a::kChildrenWithYou) = c.withYou;
+    F(a::kChildrenNotWithYou) = c.notWithYou;
+    F(a::kOtherDependents) = c.other;
+    Form1040FrontHandler(kModeCompute);
+    EXPECT_EQ(DiagnosticRaised(kDiagDependentsListedDiffer), c.raised)
+        << c.listed << " listed, counts " << c.withYou << " " << c.notWithYou << " " << c.other;
+    TearDown();
+  }
+}
+
 TEST_F(Form1040Test, VoucherInCentsWithCopiedNameAndNameControl) {
   SetStatus(2);
   SetSharedTextRun(51, 23, "o'Neil-Smith");
