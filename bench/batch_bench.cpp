@@ -1,9 +1,10 @@
 // qf95 batch and its parts: returns of growing size (one to twelve records:
 // W-2s, interest, dividends, a business, other income, itemized deductions)
-// entered through their screens and calculated in one process, as batch
-// does it, time per return against the return's size and returns per
-// second over 10,000 generated returns of varied shape; and a single
-// import and calc as processes, as a script runs them.
+// entered through their screens, calculated and answered in one process
+// with the returns in memory, as batch does it: time per return against the
+// return's size, and returns per second over 10,000 generated returns of
+// varied shape; one return kept on disk; and a single import and calc as
+// processes, as a script runs them.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -19,6 +20,8 @@
 
 #include "cli/calculate_return.h"
 #include "cli/program_guard.h"
+#include "storage/file_layer.h"
+#include "storage/file_ops_memory.h"
 
 namespace {
 
@@ -74,17 +77,29 @@ struct Scratch {
   ~Scratch() { std::filesystem::remove_all(dir); }
 };
 
+// The returns in memory, as qf95 batch keeps them without --save.
+struct InMemory {
+  const FileOps* previous;
+  InMemory() : previous(SetFileOps(&kMemoryFileOps)) {
+    static bool installed = false;
+    if (!installed) InstallProgramGuard();
+    installed = true;
+  }
+  ~InMemory() {
+    MemoryFilesClear();
+    SetFileOps(previous);
+  }
+};
+
 void BM_BatchReturnBySize(benchmark::State& state) {
-  Scratch scratch;
+  InMemory memory;
   std::mt19937 random(1995);
   std::string json = MakeReturn(static_cast<int>(state.range(0)), random);
-  std::string file = scratch.dir + "/R.T95";
+  std::string answer, error;
   for (auto _ : state) {
-    Json out;
-    std::string error;
-    if (!CalculateReturn(json, file, &out, &error)) state.SkipWithError(error.c_str());
-    unlink(file.c_str());
-    benchmark::DoNotOptimize(out);
+    if (!BatchAnswer(json, 1, "", &answer, &error)) state.SkipWithError(error.c_str());
+    MemoryFilesClear();
+    benchmark::DoNotOptimize(answer);
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["records"] = static_cast<double>(state.range(0));
@@ -92,23 +107,38 @@ void BM_BatchReturnBySize(benchmark::State& state) {
 BENCHMARK(BM_BatchReturnBySize)->Arg(1)->Arg(3)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 void BM_BatchVariedReturns(benchmark::State& state) {
-  Scratch scratch;
+  InMemory memory;
   std::mt19937 random(35);
   std::uniform_int_distribution<int> size(1, 12);
   std::vector<std::string> returns;
   for (int i = 0; i < 10'000; ++i) returns.push_back(MakeReturn(size(random), random));
-  std::string file = scratch.dir + "/R.T95";
+  std::string answer, error;
   for (auto _ : state) {
+    long line = 0;
     for (const std::string& json : returns) {
-      Json out;
-      std::string error;
-      CalculateReturn(json, file, &out, &error);
-      unlink(file.c_str());
+      BatchAnswer(json, ++line, "", &answer, &error);
+      MemoryFilesClear();
+      benchmark::DoNotOptimize(answer);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(returns.size()));
 }
-BENCHMARK(BM_BatchVariedReturns)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchVariedReturns)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same return written to a file on disk each time (qf95 batch --save,
+// qf95 import): the cost of the system's file calls beside it.
+void BM_BatchReturnOnDisk(benchmark::State& state) {
+  Scratch scratch;
+  std::mt19937 random(1995);
+  std::string json = MakeReturn(6, random);
+  std::string answer, error;
+  for (auto _ : state) {
+    if (!BatchAnswer(json, 1, scratch.dir, &answer, &error)) state.SkipWithError(error.c_str());
+    unlink((scratch.dir + "/L1.T95").c_str());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BatchReturnOnDisk)->Unit(benchmark::kMicrosecond);
 
 // qf95 import and calc of one return, each a process of its own.
 int RunQf95(const std::vector<std::string>& args, const std::string& dir, const std::string& input) {

@@ -29,6 +29,7 @@ BlockFile g_blockFile;
 namespace {
 
 BlockFile& F = g_blockFile;
+using FileBlock = BlockFile::Pending;
 
 uint16_t NextBlock() { return HeaderField(kHdrNextBlock); }
 
@@ -40,16 +41,15 @@ bool SealOk(const uint8_t* buffer) { return Get16(buffer + kBlockPayload) == Crc
 // An all-zero block passes its check word (the CRC of zeros is 0), yet no
 // header, index block or sub-record is ever all zeros.
 bool AllZero(const uint8_t* buffer) {
-  for (int i = 0; i < kBlockSize; ++i)
-    if (buffer[i] != 0) return false;
-  return true;
+  static constexpr uint8_t kZeros[kBlockSize] = {};
+  return std::memcmp(buffer, kZeros, kBlockSize) == 0;
 }
 
 // Block n as the save sees it, without any check: false on a read error.
 bool ReadRaw(uint16_t n, uint8_t* buffer) {
   auto it = F.pending.find(n);
   if (it != F.pending.end()) {
-    std::memcpy(buffer, it->second.data(), kBlockSize);
+    std::memcpy(buffer, it->second.bytes.data(), kBlockSize);
     return true;
   }
   if (n > F.fileBlocks) {  // grown by this save and not written yet
@@ -59,8 +59,27 @@ bool ReadRaw(uint16_t n, uint8_t* buffer) {
   return filReadAll(F.handle, buffer, kBlockSize, Position(n)) == kBlockSize;
 }
 
-void Stage(uint16_t n, const uint8_t* buffer) {
-  std::memcpy(F.pending[n].data(), buffer, kBlockSize);
+// Whether block n already holds buffer's bytes, sealed, in this save or on
+// disk; if so the buffer gets the check word it has there.
+bool SameAsSaved(uint16_t n, uint8_t* buffer) {
+  uint8_t saved[kBlockSize];
+  if (auto it = F.pending.find(n); it != F.pending.end()) {
+    if (!it->second.sealed || std::memcmp(it->second.bytes.data(), buffer, kBlockPayload) != 0) return false;
+    std::memcpy(buffer + kBlockPayload, it->second.bytes.data() + kBlockPayload, 2);
+    return true;
+  }
+  if (n > F.fileBlocks || filReadAll(F.handle, saved, kBlockSize, Position(n)) != kBlockSize ||
+      std::memcmp(saved, buffer, kBlockPayload) != 0 || !SealOk(saved)) {
+    return false;
+  }
+  std::memcpy(buffer + kBlockPayload, saved + kBlockPayload, 2);
+  return true;
+}
+
+void Stage(uint16_t n, const uint8_t* buffer, bool sealed) {
+  FileBlock& block = F.pending[n];
+  std::memcpy(block.bytes.data(), buffer, kBlockSize);
+  block.sealed = sealed;
 }
 
 // Reads the free link stored in the first two bytes of free block b.
@@ -101,7 +120,7 @@ void Commit() {
     IoError("1211: Can't read record %d", 1);
   }
   for (const auto& [n, block] : F.pending) {
-    if (n <= blocks) std::memcpy(&image[Position(n)], block.data(), kBlockSize);
+    if (n <= blocks) std::memcpy(&image[Position(n)], block.bytes.data(), kBlockSize);
   }
   std::memcpy(image.data(), F.header, kBlockSize);
   struct stat like = {};
@@ -249,6 +268,11 @@ void blkRead(uint16_t n, uint8_t* buffer) {
   }
   // Block 0 and blocks past the end are not in the file.
   if (F.handle < 0 || n == 0 || n >= NextBlock()) IoError("1210: Can't lseek record %d", n);
+  // A block this save sealed needs no second look at its check word.
+  if (auto it = F.pending.find(n); it != F.pending.end() && it->second.sealed && !AllZero(it->second.bytes.data())) {
+    std::memcpy(buffer, it->second.bytes.data(), kBlockSize);
+    return;
+  }
   // A short read leaves stale bytes in the buffer; it counts as a failed read.
   if (!ReadRaw(n, buffer)) IoError("1211: Can't read record %d", n);
   if (!SealOk(buffer) || AllZero(buffer)) IoError("1212: CRC error in record %d", n);
@@ -257,11 +281,14 @@ void blkRead(uint16_t n, uint8_t* buffer) {
 void blkWrite(uint16_t n, uint8_t* buffer) {
   if (F.handle < 0 || n == 0 || n >= kBlockLimit) IoError("1220: Can't lseek record %d", n);
   Enter();
-  Seal(buffer);
   if (n == 1) {
+    Seal(buffer);
     if (buffer != F.header) std::memcpy(F.header, buffer, kBlockSize);
+  } else if (SameAsSaved(n, buffer)) {
+    // The same bytes again: nothing new to save.
   } else {
-    Stage(n, buffer);
+    Seal(buffer);
+    Stage(n, buffer, true);
   }
   if (n >= NextBlock()) {
     SetHeader(kHdrNextBlock, n + 1u);
@@ -277,7 +304,7 @@ uint16_t blkAlloc() {
     b = NextBlock();
     if (b < 2 || b >= kBlockLimit) IoError("1310: Can't allocate record");
     // The new block is zero-filled, as the grown file would be.
-    F.pending[b].fill(0);
+    F.pending[b] = {};
     F.freeMap.resize(b + 1u, 0);
     SetHeader(kHdrNextBlock, b + 1u);
     Leave();
@@ -300,7 +327,7 @@ void blkFree(uint16_t b) {
   if (!FreeLinkInRange(b) || F.freeMap[b] || !ReadRaw(b, block)) IoError("1312: Can't free record %d", b);
   // Only the link changes; the rest, check word included, stays as it was.
   Put16(block, HeaderField(kHdrFreeHead));
-  Stage(b, block);
+  Stage(b, block, false);
   F.freeMap[b] = 1;
   SetHeader(kHdrFreeHead, b);
   Leave();

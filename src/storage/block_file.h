@@ -58,7 +58,13 @@ struct BlockFile {
   gid_t group = 0;
   uint32_t fileBlocks = 0;          // whole blocks in the file on disk
   int depth = 0;                    // open blkBegin scopes and operations
-  std::map<uint16_t, std::array<uint8_t, 256>> pending;  // changed blocks of the save
+  // A changed block of the save; `sealed` when blkWrite gave it its check
+  // word (a freed block keeps its old one, a new one is all zeros).
+  struct Pending {
+    std::array<uint8_t, 256> bytes;
+    bool sealed = false;
+  };
+  std::map<uint16_t, Pending> pending;  // changed blocks of the save
   uint8_t committed[256] = {};      // block 1 as on disk
 };
 

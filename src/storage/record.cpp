@@ -7,6 +7,7 @@
 #include "storage/record.h"
 
 #include <cstring>
+#include <vector>
 
 #include "storage/block_file.h"
 #include "storage/io_error.h"
@@ -61,6 +62,26 @@ struct Reader {
 
 // --- writing -------------------------------------------------------------
 
+// The length of text[0, length) without its trailing blanks, looked at
+// eight characters at a time (a text area is mostly blank).
+int WithoutTrailingBlanks(const char* text, int length) {
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  while (length >= 8) {
+    uint64_t word;
+    std::memcpy(&word, text + length - 8, 8);
+    if (word != kBlanks) break;
+    length -= 8;
+  }
+  while (length > 0 && text[length - 1] == ' ') --length;
+  return length;
+}
+
+// Where the run of values from `i` on that are all zero ends.
+unsigned SkipZeros(const int32_t* values, unsigned i, unsigned n) {
+  while (i + 4 <= n && (values[i] | values[i + 1] | values[i + 2] | values[i + 3]) == 0) i += 4;
+  return i;
+}
+
 void AddToIndex(RecordDescriptor* d) {
   d->nextp[0] = blkAlloc();
   uint8_t entry[kEntrySize];
@@ -68,35 +89,6 @@ void AddToIndex(RecordDescriptor* d) {
   Put16(entry + 6, d->nextp[0]);
   keyInsert(entry);
 }
-
-struct Writer {
-  RecordDescriptor* d;
-
-  void Byte(uint8_t b) {
-    if (g_pos == kDataEnd) {
-      if (d->nextp[0] == 0) AddToIndex(d);
-      if (g_slot + 1 >= kMaxSubRecords) IoError("1032: P: Too many sub-recs");
-      uint16_t& next = d->nextp[g_slot + 1];
-      if (next == 0) next = blkAlloc();
-      Put16(g_sub + 7, next);
-      blkWrite(d->nextp[g_slot], g_sub);
-      ++g_slot;
-      ++g_sub[6];
-      g_pos = kDataStart;
-    }
-    g_sub[g_pos++] = b;
-  }
-
-  void Run(int blanks) {
-    while (blanks >= 3) {
-      int n = blanks > 255 ? 255 : blanks;
-      Byte(kBlankRun);
-      Byte(static_cast<uint8_t>(n));
-      blanks -= n;
-    }
-    while (blanks-- > 0) Byte(' ');
-  }
-};
 
 }  // namespace
 
@@ -175,41 +167,67 @@ void PutRec(RecordDescriptor* d, int force) {
   d->onFile = true;
   if (d->n > kMaxValues) IoError("1031: P: Num rec too large");
 
-  std::memcpy(g_sub, d->key, 6);
-  g_sub[6] = '0';
-  g_pos = kDataStart;
-  g_slot = 0;
-  Writer out{d};
+  // The whole stream first, then cut into sub-records.
+  static std::vector<uint8_t> buffer;
+  const size_t bound = static_cast<size_t>(d->n) * 6 + d->t + 2;
+  if (buffer.size() < bound) buffer.resize(bound);
+  uint8_t* stream = buffer.data();
+  size_t size = 0;
   bool any = false;
-
-  for (unsigned i = 0; i < d->n; ++i) {
+  for (unsigned i = SkipZeros(d->values, 0, d->n); i < d->n; i = SkipZeros(d->values, i + 1, d->n)) {
     uint32_t v = static_cast<uint32_t>(d->values[i]);
     if (v == 0) continue;
     any = true;
     if (i < 250) {
-      out.Byte(static_cast<uint8_t>(i));
+      stream[size++] = static_cast<uint8_t>(i);
     } else {
-      out.Byte(static_cast<uint8_t>(249 + i / 250));
-      out.Byte(static_cast<uint8_t>(i % 250));
+      stream[size++] = static_cast<uint8_t>(249 + i / 250);
+      stream[size++] = static_cast<uint8_t>(i % 250);
     }
-    for (int k = 0; k < 4; ++k) out.Byte(static_cast<uint8_t>(v >> (8 * k)));
+    for (int k = 0; k < 4; ++k) stream[size++] = static_cast<uint8_t>(v >> (8 * k));
   }
-  out.Byte(kPartEnd);
+  stream[size++] = kPartEnd;
 
-  int length = static_cast<int>(strnlen(d->text, d->t - 1u));
-  while (length > 0 && d->text[length - 1] == ' ') --length;
+  const int length = WithoutTrailingBlanks(d->text, static_cast<int>(strnlen(d->text, d->t - 1u)));
   if (length > 0) any = true;
   for (int i = 0; i < length;) {
     if (d->text[i] != ' ') {
-      out.Byte(static_cast<uint8_t>(d->text[i++]));
+      stream[size++] = static_cast<uint8_t>(d->text[i++]);
       continue;
     }
     int run = 0;
     while (d->text[i + run] == ' ') ++run;  // ends before `length`: no trailing blanks
-    out.Run(run);
     i += run;
+    while (run >= 3) {
+      int n = run > 255 ? 255 : run;
+      stream[size++] = kBlankRun;
+      stream[size++] = static_cast<uint8_t>(n);
+      run -= n;
+    }
+    while (run-- > 0) stream[size++] = ' ';
   }
-  out.Byte(kPartEnd);
+  stream[size++] = kPartEnd;
+
+  std::memcpy(g_sub, d->key, 6);
+  g_sub[6] = '0';
+  g_slot = 0;
+  constexpr size_t kData = kDataEnd - kDataStart;
+  size_t at = 0;
+  // Every sub-record but the last is full and links to the next.
+  for (; size - at > kData; at += kData) {
+    std::memcpy(g_sub + kDataStart, stream + at, kData);
+    if (d->nextp[0] == 0) AddToIndex(d);
+    if (g_slot + 1 >= kMaxSubRecords) IoError("1032: P: Too many sub-recs");
+    uint16_t& next = d->nextp[g_slot + 1];
+    if (next == 0) next = blkAlloc();
+    Put16(g_sub + 7, next);
+    blkWrite(d->nextp[g_slot], g_sub);
+    ++g_slot;
+    ++g_sub[6];
+  }
+  const size_t last = size - at;
+  std::memcpy(g_sub + kDataStart, stream + at, last);
+  g_pos = kDataStart + static_cast<int>(last);
   Put16(g_sub + 7, 0);
 
   if (any) {
