@@ -58,11 +58,12 @@ constexpr AcDecls MakeAcFields() {
   a.d[i++] = Computed("AGI", r::kLine2Agi);
   // The six gift rows lie at consecutive amounts, and their descriptions
   // one after another.
+  // The kind and the limit are checked by the handler, a sign too.
   for (int row = 0; row < 6; ++row) {
     a.d[i++] = {.name = "gift kind", .kind = kKindWholeAmount, .index = r::kGift1Kind + row,
-                .length = 1, .check = 1, .enterable = true};
+                .length = 1, .check = 1, .enterable = true, .negative = true};
     a.d[i++] = {.name = "gift limit", .kind = kKindWholeAmount, .index = r::kGift1Limit + row,
-                .length = 2, .check = 2, .enterable = true};
+                .length = 2, .check = 2, .enterable = true, .negative = true};
     a.d[i++] = TextAt("gift description", r::kGift1Description + r::kGift1DescriptionLength * row,
                       r::kGift1DescriptionLength);
     a.d[i++] = Entered("gift amount", r::kGift1Amount + row);

@@ -48,11 +48,11 @@ constexpr FieldDecl kOrderFields[] = {
     {.name = "state", .index = kStateText + 1, .length = 2, .enterable = true, .upper = true},
     Line("ZIP code", 189, 10),
     {.name = "payment", .kind = kKindAmount, .index = kPayment, .length = 2,
-     .check = kCheckOneToFour, .enterable = true},
+     .check = kCheckOneToFour, .enterable = true, .negative = true},  // its range check answers
     Line("card number", 19, 20),
     Line("card expires", 39, 5),
     {.name = "diskettes", .kind = kKindAmount, .index = kDiskettes, .length = 2,
-     .check = kCheckOneOrTwo, .enterable = true},
+     .check = kCheckOneOrTwo, .enterable = true, .negative = true},
     Line("comments", 199, 66),
     Line("comments 2", 269, 66),
 };

@@ -22,7 +22,9 @@ constexpr int kNumberField = 1;
 
 // Text positions in the preparer record (from 0), 1-based in the table.
 constexpr FieldDecl kPreparerFields[] = {
-    {.name = "preparer number", .kind = kKindAmount, .index = 0, .length = 3, .enterable = true},
+    // The setup loop's range check answers for a sign too.
+    {.name = "preparer number", .kind = kKindAmount, .index = 0, .length = 3, .enterable = true,
+     .negative = true},
     {.name = "preparer's SSN", .index = 139 + 1, .length = 12, .enterable = true},
     {.name = "preparer's name", .index = 114 + 1, .length = 25, .enterable = true},
     {.name = "self-employed", .kind = kKindYesNo, .index = 0 + 1, .length = 1, .enterable = true},

@@ -34,8 +34,9 @@ constexpr FieldDecl kTaxpayerFieldDecls[] = {
     TextAt("spouse's name (status 3)", r::kSeparateSpouseName, r::kSeparateSpouseNameLength),
     TextAt("qualifying child (status 4)", r::kHouseholdChildName, r::kHouseholdChildNameLength),
     TextAt("year spouse died (status 5)", r::kWidowYear, r::kWidowYearLength),
+    // Its range check answers for a sign too.
     {.name = "preparer number", .kind = kKindWholeAmount, .index = r::kPreparerNumber, .length = 2,
-     .check = 2, .enterable = true},
+     .check = 2, .enterable = true, .negative = true},
 };
 
 constinit std::array g_taxpayerFields = JoinFieldDecls(kScreenMarks_TPI, kTaxpayerFieldDecls, r::kFields);
