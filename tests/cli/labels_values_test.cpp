@@ -239,14 +239,20 @@ TEST(RecordSources, AgreeWithTheScreensFieldTables) {
 
 class RecordSourceExport : public CliTest {};
 
-// qf95 export labels a business's and a farm's fields with their sources'
-// labels: every amount and text of both records is set and exported.
+// qf95 export labels the fields of every record with a source by its
+// labels: every amount and text of each record is set and exported. The
+// taxpayer record is left out: its amounts from 10 on are the summary, and
+// its screen is not in the table of screens that export reads.
 TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
   std::vector<RecordData> records;
-  for (const char* key : {record_c010::kKey, record_f010::kKey}) {
-    const RecordSource* source = FindRecordSource(key);
-    ASSERT_NE(source, nullptr) << key;
-    RecordData r{std::string(key, 5) + "A", {}, {}};
+  for (int i = 0; i < kRecordSourceCount; ++i) {
+    const RecordSource* source = &kRecordSources[i];
+    std::string key(source->key, 5);
+    if (key == "0010 ") continue;
+    const char instance = std::strcmp(source->instances, "taxpayer_spouse") == 0 ? 'T'
+                          : std::strcmp(source->instances, "letter") == 0    ? 'A'
+                                                                             : ' ';
+    RecordData r{key + instance, {}, {}};
     for (int k = 0; k < source->fieldCount; ++k) {
       const RecordField& f = source->fields[k];
       if (f.amount) r.amounts.push_back({f.index, 1 + f.index});
@@ -259,10 +265,12 @@ TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
   ASSERT_EQ(exported.status, 0) << exported.err;
   auto json = nlohmann::ordered_json::parse(exported.out);
   int checked = 0;
+  size_t exportedRecords = 0;
   for (const auto& record : json["records"]) {
     std::string code = record["form"].get<std::string>();
     const RecordSource* source = FindRecordSource(RecordCode(code));
     if (!source) continue;
+    ++exportedRecords;
     auto labelOf = [&](bool amount, int index) -> std::pair<std::string, std::string> {
       for (int k = 0; k < source->fieldCount; ++k)
         if (source->fields[k].amount == amount && source->fields[k].index == index)
@@ -287,7 +295,8 @@ TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
   ASSERT_NE(c, nullptr);
   ASSERT_NE(FindAmountField(*c, record_c010::kLine1Receipts), nullptr);
   EXPECT_EQ(FindAmountField(*c, record_c010::kLine1Receipts)->label, "Gross receipts or sales");
-  EXPECT_GT(checked, 100);
+  EXPECT_EQ(exportedRecords, records.size());
+  EXPECT_GT(checked, 1000);
 }
 
 }  // namespace
