@@ -16,6 +16,7 @@
 #include "storage/return_file.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
+#include "utility/manual.h"
 #include "utility/pick_list.h"
 #include "utility/return_list.h"
 #include "utility/setup_screens.h"
@@ -107,6 +108,10 @@ int SetupLoop(int printerFlag, const char* screenId, int (*fields)(int mode)) {
   bool changed = false;
   ShowAll(fields);
   FirstEnterableField();
+  if (int request = TakeFieldRequest(static_cast<int>(e - g_screens))) {
+    g_currentField = request;
+    NextEnterableField();
+  }
   for (;;) {
     bool redraw = true;
     // F2 acts only on the printer screens (the printer list).
