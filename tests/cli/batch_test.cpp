@@ -1,17 +1,25 @@
 // qf95 batch: one answer per return line, the same lines and diagnostics as
 // import and calc of the same return, bad lines reported by number while
-// the others go on, no file left unless --save.
+// the others go on, no file left unless --save; the answer written as it is
+// read is the document the lines make, byte for byte.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/calculate_return.h"
+#include "cli/field_values.h"
+#include "cli/json_writer.h"
+#include "cli/return_name.h"
 #include "cli_fixture.h"
+#include "storage/file_layer.h"
+#include "storage/file_ops_memory.h"
 
 namespace {
 
@@ -84,4 +92,113 @@ TEST_F(BatchTest, SaveKeepsEachReturn) {
   EXPECT_EQ(Qf95({"batch", "--save", "missing"}, kWages).status, 2);
 }
 
+// Strings and amounts as nlohmann's dump() writes them.
+TEST(JsonWriterTest, WritesWhatTheDocumentDumps) {
+  const std::string texts[] = {"",
+                               "plain text",
+                               "a \"quoted\" back\\slash",
+                               std::string("\b\f\n\r\t\x01\x1f\x7f", 8),
+                               std::string("nul \0 inside", 12),
+                               "JOS\xc3\x89 \xe2\x82\xac \xf0\x9f\x98\x80"};
+  for (const std::string& t : texts) {
+    std::string out;
+    AppendJsonString(&out, t);
+    EXPECT_EQ(out, nlohmann::ordered_json(t).dump()) << t;
+  }
+  // A cut or stray byte becomes U+FFFD rather than ending the run.
+  std::string out;
+  AppendJsonString(&out, "ab\xc3");
+  EXPECT_EQ(out, "\"ab\xef\xbf\xbd\"");
+  out.clear();
+  AppendJsonString(&out, "\xed\xa0\x80 \xc0\xaf");
+  EXPECT_EQ(out, "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd \xef\xbf\xbd\xef\xbf\xbd\"") << "surrogate, overlong";
+
+  const std::pair<int32_t, int> amounts[] = {{0, 0},         {-5, 0},      {2147483647, 0}, {-2147483647 - 1, 0},
+                                             {1850000, 2},   {1850050, 2}, {1850055, 2},    {-1850001, 2},
+                                             {5, 2},         {-50, 2},     {2147483647, 2}, {-2147483647 - 1, 2},
+                                             {123456, 3},    {7, 1}};
+  for (auto [stored, decimals] : amounts) {
+    std::string written;
+    JsonWriter w(&written);
+    w.Amount(stored, decimals);
+    EXPECT_EQ(written, AmountAsNumber(stored, decimals).dump()) << stored << " with " << decimals << " decimals";
+  }
+
+  std::string doc;
+  JsonWriter w(&doc);
+  w.BeginObject();
+  w.Key("a");
+  w.BeginArray();
+  w.Integer(1);
+  w.BeginObject();
+  w.EndObject();
+  w.BeginArray();
+  w.EndArray();
+  w.String("x");
+  w.EndArray();
+  w.Key("b");
+  w.Integer(-2);
+  w.EndObject();
+  EXPECT_EQ(doc, R"({"a":[1,{},[],"x"],"b":-2})");
+}
+
+// Each committed line answered by the batch writer and, for the same
+// return, as the document that calc --json and taxsim build and dump.
+TEST_F(BatchTest, WrittenAnswersAreTheDocumentsDumped) {
+  std::ifstream in(std::string(QFIL_SOURCE_DIR) + "/tests/cli/data/batch_returns.jsonl");
+  ASSERT_TRUE(in) << "tests/cli/data/batch_returns.jsonl";
+  const FileOps* previous = SetFileOps(&kMemoryFileOps);
+  long number = 0;
+  int answered = 0, refused = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++number;
+    if (text.find_first_not_of(" \t") == std::string::npos) continue;
+    std::string written, error;
+    const bool ok = BatchAnswer(text, number, "", &written, &error);
+    MemoryFilesClear();
+
+    nlohmann::ordered_json expected;
+    expected["line"] = number;
+    nlohmann::ordered_json input = nlohmann::ordered_json::parse(text, nullptr, false);
+    expected["name"] = "L" + std::to_string(number);
+    bool named = true;
+    if (input.is_object() && input.contains("name")) {
+      named = input["name"].is_string() && ReturnNameOk(input["name"].get<std::string>());
+      if (named) expected["name"] = input["name"];
+    }
+    nlohmann::ordered_json document;
+    std::string reason;
+    bool calculated = named && CalculateReturn(text, "R.T95", &document, &reason);
+    MemoryFilesClear();
+    if (!named) reason = "\"name\" must be a return name: one to eight letters, digits or \"_\"";
+    if (calculated) {
+      for (auto it = document.begin(); it != document.end(); ++it) expected[it.key()] = it.value();
+    } else {
+      expected["error"] = reason;
+    }
+    EXPECT_EQ(ok, calculated) << "line " << number;
+    EXPECT_EQ(written, expected.dump()) << "line " << number;
+    (ok ? answered : refused) += 1;
+  }
+  SetFileOps(previous);
+  EXPECT_GE(answered, 20);
+  EXPECT_GE(refused, 10);
+}
+
+// A refused line whose message quotes long input of characters of several
+// bytes is answered, not the end of the run.
+TEST_F(BatchTest, AMessageQuotingLongInputKeepsItsCharactersWhole) {
+  std::string key = "a";
+  for (int i = 0; i < 30; ++i) key += "\xc3\xa9";
+  cli::Run run = Qf95({"batch"}, "{\"records\": [], \"" + key + "\": 1}\n" + kInterest + "\n");
+  EXPECT_EQ(run.status, 2) << run.err;
+  std::vector<Json> answers = Answers(run.out);
+  ASSERT_EQ(answers.size(), 2u) << run.out;
+  const std::string error = answers[0]["error"];
+  EXPECT_EQ(error.rfind("unknown member \"a\xc3\xa9", 0), 0u) << error;
+  EXPECT_NE(error.find("\xc3\xa9...\" at the top"), std::string::npos) << error;
+  EXPECT_EQ(answers[1]["name"], "SECOND");
+}
+
 }  // namespace
+
