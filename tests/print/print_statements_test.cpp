@@ -10,6 +10,7 @@
 #include "forms/messages.h"
 #include "print/print_handlers.h"
 #include "print_layouts.h"
+#include "records/W090.h"
 
 namespace {
 
@@ -72,10 +73,10 @@ TEST_F(StatementPrintTest, NoW2PrintsNothing) {
 
 TEST_F(StatementPrintTest, SupplementalScheduleWithOnlyLineFivePrintsLinesOneToFive) {
   Record("W090 B", [](RecordDescriptor& f) {
-    Text(f, 1, "STATEMENT 1");
-    Text(f, 62 + 25 * 4, "LEGAL FEES");
-    f.values[4] = 123456;
-    f.values[20] = 1235;
+    Text(f, record_w090::kTitle, "STATEMENT 1");
+    Text(f, record_w090::kItem5Description, "LEGAL FEES");
+    f.values[record_w090::kItem5Amount] = 123456;
+    f.values[record_w090::kTotal] = 1235;
   });
   Lines lines = Print(PrintHandler_SUPP, kLayout_SUPP, Run{.instance = 'B'});
 

@@ -12,6 +12,13 @@
 #include "fixtures/return_pages/printed_form.h"
 #include "print/print_handlers.h"
 #include "print_layouts.h"
+#include "records/4562A.h"
+#include "records/4562B.h"
+#include "records/4562C.h"
+#include "records/W040.h"
+#include "records/W050.h"
+#include "records/W060.h"
+#include "records/W080.h"
 #include "storage/options.h"
 #include "ui/terminal.h"
 
@@ -346,11 +353,11 @@ TEST_F(SupportingFormPrintTest, Form3903AndTheInvoicePrintOnlyWithTheirRecords) 
     f.values[8] = 4200;
   });
   Record("W080", [](RecordDescriptor& f) {
-    f.values[20] = 150;
-    Text(f, 200, "STATE RETURN");
-    f.values[21] = 40;
-    f.values[29] = 190;
-    Text(f, 10, "THANK YOU");
+    f.values[record_w080::kPreparationFee] = 150;
+    Text(f, record_w080::kCharge1Description, "STATE RETURN");
+    f.values[record_w080::kCharge1Amount] = 40;
+    f.values[record_w080::kTotalDue] = 190;
+    Text(f, record_w080::kNote1, "THANK YOU");
   });
   Lines moving = Print(PrintHandler_F3903, kLayout_F3903);
   EXPECT_EQ(Columns(LineStarting(moving, " 1 Number of miles"), 68, 12), "     75 mi. ");
@@ -366,20 +373,22 @@ TEST_F(SupportingFormPrintTest, Form3903AndTheInvoicePrintOnlyWithTheirRecords) 
 // --- Form 4562 --------------------------------------------------------------
 
 TEST_F(SupportingFormPrintTest, Form4562PageTwoNeedsTheFrontAndPlacesEachVehicleAnswer) {
-  Record("4562BA", [](RecordDescriptor& f) { f.text[1] = 'Y'; });
+  Record("4562BA", [](RecordDescriptor& f) { f.text[record_4562b::kLine22aEvidence] = 'Y'; });
   EXPECT_TRUE(Print(PrintHandler_F4562P2, kLayout_F4562P2, Run{.instance = 'A'}).empty());
 
   Record("4562AA", [](RecordDescriptor& f) {
-    f.text[0] = 'A';
-    f.text[1] = 'Y';
-    f.values[74] = 7500;  // 17,500 less 210,000 - 200,000
+    f.text[record_4562a::kFormLetter] = 'A';
+    f.text[1] = 'Y';  // the general asset account election, no field of the screens
+    f.values[record_4562a::kLine5DollarLimitation] = 7500;  // 17,500 less 210,000 - 200,000
   });
   Record("4562CA", [](RecordDescriptor& f) {
-    f.text[4] = 'Y';   // vehicle (b), line 32
-    f.text[18] = 'N';  // vehicle (f), line 34
-    f.text[19] = 'Y';  // line 35
-    f.text[23] = 'N';  // line 39
-    f.values[1 + 4 * 2] = 9000;  // vehicle (c), line 31
+    // The printed page numbers these lines one more than the screens and
+    // the record source do (the source's line 31 prints as line 32).
+    f.text[record_4562c::kLine31Vehicle2OffDuty] = 'Y';   // vehicle (b), line 32
+    f.text[record_4562c::kLine33Vehicle6OtherVehicle] = 'N';  // vehicle (f), line 34
+    f.text[record_4562c::kLine34NoPersonalUsePolicy] = 'Y';  // line 35
+    f.text[record_4562c::kLine38QualifiedDemonstration] = 'N';  // line 39
+    f.values[record_4562c::kLine30Vehicle3TotalMiles] = 9000;  // vehicle (c), line 31
   });
   Lines page1 = Print(PrintHandler_F4562P1, kLayout_F4562P1, Run{.instance = 'A'});
   EXPECT_EQ(Columns(LineStarting(page1, "   accounts, check this box"), 74, 1), "X");
@@ -427,14 +436,14 @@ TEST_F(SupportingFormPrintTest, Form8606SignatureLineIsDrawnWithoutAnUnderlining
 
 TEST_F(SupportingFormPrintTest, PensionColumnsCarryTheirAnswers) {
   Record("W040", [](RecordDescriptor& f) {
-    f.text[0] = 'Y';
-    f.text[1] = 'N';
+    f.text[record_w040::kColABefore1987] = 'Y';
+    f.text[record_w040::kColBBefore1987] = 'N';
     // Column (b): 12,000 received, age 56 uses 260 months (1995 worksheet
     // table); cost 26,000 / 260 = 100.00 a month.
-    f.values[20] = 12000;
-    f.values[23] = 260;
-    f.values[24] = 10000;
-    f.values[30] = 10800;
+    f.values[record_w040::kLine1ColBReceived] = 12000;
+    f.values[record_w040::kColBMonths] = 260;
+    f.values[record_w040::kLine4ColBPerMonth] = 10000;
+    f.values[record_w040::kLine9ColBTaxable] = 10800;
   });
   Lines lines = Print(PrintHandler_PENSION, kLayout_PENSION);
   EXPECT_EQ(Columns(LineStarting(lines, "   Annuity starting date"), 47, 27),
@@ -447,10 +456,10 @@ TEST_F(SupportingFormPrintTest, PensionColumnsCarryTheirAnswers) {
 
 TEST_F(SupportingFormPrintTest, SocialSecurityWorksheetMarksLivingApart) {
   Record("W050", [](RecordDescriptor& f) {
-    f.text[0] = 'Y';
-    f.text[1] = 'D';
-    f.values[16] = 25000;
-    f.values[19] = 1700;
+    f.text[record_w050::kLivedApart] = 'Y';
+    f.text[record_w050::kForm1040Line20aMarker] = 'D';
+    f.values[record_w050::kLine8BaseAmount] = 25000;
+    f.values[record_w050::kLine18TaxableBenefits] = 1700;
   });
   Lines lines = Print(PrintHandler_SOCSEC, kLayout_SOCSEC);
   std::string line8 = LineStarting(lines, "   married filing separately and you lived with");
@@ -472,10 +481,10 @@ TEST_P(IraWorksheetTest, PrintsTheWorksheetOfTheCaseUsed) {
   const IraCase& c = GetParam();
   int32_t worksheet = c.worksheet;
   Record("W060", [&](RecordDescriptor& f) {
-    f.text[0] = 'Y';
-    f.text[1] = 'N';
-    f.values[0] = worksheet;
-    f.values[8] = 1500;
+    f.text[record_w060::kCoveredByPlan] = 'Y';
+    f.text[record_w060::kSpousalIra] = 'N';
+    f.values[record_w060::kWorksheetUsed] = worksheet;
+    f.values[record_w060::kDeduction] = 1500;
   });
   Lines lines = Print(PrintHandler_IRA, kLayout_IRA);
   EXPECT_EQ(Columns(LineStarting(lines, "Were you covered"), 73, 3), "YES");
