@@ -8,6 +8,10 @@
 //   id: 2106B          the screen ID (1-5 characters, equal to the file name)
 //   key: 2106A         record key template, 0-5 characters; padded with
 //                      blanks to six (the sixth is the instance slot)
+//   panes: 8-21 68     optional: the fields on rows 8 to 21 are read as two
+//                      panes, first those left of column 68, then the others,
+//                      each pane row by row (a worksheet with a column per
+//                      person, a form page printed in two columns)
 //   ====...            a line starting with "=" ends the header
 //   then one line per screen row, starting with row 1, as it is painted.
 //
@@ -19,7 +23,8 @@
 // Fields: a run of "_" marks one field covering exactly those cells. For
 // two fields that touch, start the second one with "^": "___^__" is a field
 // of three cells followed by one of three cells. Marks are painted as
-// blanks, may only stand on rows 3 to 22, and are listed in reading order.
+// blanks, may only stand on rows 3 to 22, and are listed in reading order:
+// row by row, left to right, the rows of the panes pane by pane.
 //
 // The packed stream: 7-bit printable codes, 127 to end, and 9-bit extended
 // codes (column 128-207, row 208-231, runs of 1-24 dots 232-255). A row code
@@ -55,7 +60,22 @@ struct Screen {
   std::string key;                      // six characters
   std::array<std::string, 25> rows;     // painted text, marks as blanks, trimmed
   std::vector<Mark> marks;
+  int paneFirst = 0, paneLast = -1, paneColumn = 0;  // no panes: an empty range
 };
+
+// Puts the marks of the pane rows in pane order: the left pane's, then the
+// right pane's, each still row by row.
+void OrderPanes(Screen& s) {
+  auto inRows = [&](const Mark& m) { return m.row >= s.paneFirst && m.row <= s.paneLast; };
+  std::vector<Mark> before, left, right, after;
+  for (const Mark& m : s.marks) {
+    if (m.row < s.paneFirst) before.push_back(m);
+    else if (!inRows(m)) after.push_back(m);
+    else (m.column < s.paneColumn ? left : right).push_back(m);
+  }
+  s.marks = before;
+  for (const auto* part : {&left, &right, &after}) s.marks.insert(s.marks.end(), part->begin(), part->end());
+}
 
 [[noreturn]] void Fail(const std::string& where, const std::string& message) {
   std::cerr << where << ": error: " << message << "\n";
@@ -114,6 +134,16 @@ Screen ReadSource(const std::string& path) {
         if (value.size() > 5) Fail(where, "key template has at most 5 characters");
         s.key = value + std::string(6 - value.size(), ' ');
         haveKey = true;
+      } else if (name == "panes") {
+        int first = 0, last = 0, column = 0;
+        char dash = 0;
+        std::istringstream in(value);
+        if (!(in >> first >> dash >> last >> column) || dash != '-' || first < 3 || last > kLastTextRow ||
+            first > last || column < 1 || column >= kColumns)
+          Fail(where, "panes must be 'FIRST-LAST COLUMN' with rows 3 to 22");
+        s.paneFirst = first;
+        s.paneLast = last;
+        s.paneColumn = column;
       } else {
         Fail(where, "unknown header item '" + name + "'");
       }
@@ -151,6 +181,11 @@ Screen ReadSource(const std::string& path) {
   if (!inBody) Fail(path, "missing the '=' line that starts the screen");
   if (s.id != Stem(path)) Fail(path, "id '" + s.id + "' differs from the file name");
   if (s.marks.size() > 255) Fail(path, "more than 255 fields");
+  for (const Mark& m : s.marks)
+    if (m.row >= s.paneFirst && m.row <= s.paneLast && m.column < s.paneColumn &&
+        m.column + m.cells > s.paneColumn)
+      Fail(path, "a field on row " + std::to_string(m.row) + " crosses the panes' column");
+  OrderPanes(s);
   return s;
 }
 

@@ -37,12 +37,12 @@ constexpr FieldDecl Box(const char* name, int pos, Entry entry = Entry::kTyped) 
 constexpr FieldDecl kEFields[] = {
     Box("6a yourself", a::kBox6a),
     Box("6b spouse", a::kBox6b),
-    DEPENDENT(0), DEPENDENT(1), DEPENDENT(2), DEPENDENT(3), DEPENDENT(4), DEPENDENT(5),
-    Box("6d pre-1985 agreement", a::kBox6d),
     Count("boxes checked on 6a and 6b", a::kBoxesChecked),
     Count("children who lived with you", a::kChildrenWithYou, Entry::kTyped),
     Count("children who did not live with you", a::kChildrenNotWithYou, Entry::kTyped),
     Count("other dependents", a::kOtherDependents, Entry::kTyped),
+    DEPENDENT(0), DEPENDENT(1), DEPENDENT(2), DEPENDENT(3), DEPENDENT(4), DEPENDENT(5),
+    Box("6d pre-1985 agreement", a::kBox6d),
     Count("6e total exemptions", a::kExemptions),
 };
 #undef DEPENDENT
@@ -77,6 +77,7 @@ constexpr FieldDecl kIFields[] = {
 };
 
 constexpr FieldDecl kAFields[] = {
+    Computed("22 total income", a::kTotalIncome),
     Computed("23a your IRA deduction", a::kIraYou),
     Computed("23b spouse's IRA deduction", a::kIraSpouse),
     Computed("24 moving expenses", a::kMovingExpenses),
@@ -105,10 +106,10 @@ constexpr FieldDecl kTFields[] = {
     Box("33a spouse blind", b::kYou65 + 3),
     Count("33a boxes checked", b::kBoxes33a),
     Box("33b dependent", b::kDependentBox),
-    Box("33c no standard deduction", b::kNoStandardBox),
     Computed("dependent's earned income", b::kDependentEarned),
     Entered("addition to earned income", b::kEarnedAddition),
     Computed("earned income with addition", b::kEarnedTotal),
+    Box("33c no standard deduction", b::kNoStandardBox),
     Computed("34 itemized deductions", b::kItemized),
     Computed("34 standard deduction", b::kStandardDeduction),
     Box("34 itemizing", b::kItemizingShown, Entry::kComputed),
@@ -122,8 +123,8 @@ constexpr FieldDecl kTFields[] = {
     Box("38c Capital Gain Tax Worksheet", b::kTaxFromBoxes + 2, Entry::kComputed),
     Box("38d Form 8615", b::kTaxFromBoxes + 3, Entry::kComputed),
     Computed("38 Form 8615 tax", b::kForm8615Tax),
-    Entered("38 Form 8814", b::kForm8814),
     Computed("38 tax", b::kTax),
+    Entered("38 Form 8814", b::kForm8814),
     Entered("39 Form 4970", b::kForm4970),
     Entered("39 Form 4972", b::kForm4972),
     Computed("39 additional taxes", b::kAdditionalTaxes),
@@ -167,7 +168,6 @@ constexpr FieldDecl kOFields[] = {
 };
 
 constexpr FieldDecl kPFields[] = {
-    Computed("54 total tax", b::kTotalTax),
     Computed("55 W-2s and pensions", b::kW2Withheld),
     Entered("55 other withholding", b::kOtherWithheld),
     Box("55 from 1099s", b::kForm1099Box),
@@ -184,6 +184,7 @@ constexpr FieldDecl kPFields[] = {
     Entered("60 Form 4136", b::kForm4136),
     Computed("60 other payments", b::kOtherPayments),
     Computed("61 total payments", b::kTotalPayments),
+    Computed("54 total tax", b::kTotalTax),
     Computed("62 overpaid", b::kOverpaid),
     Entered("64 part to apply to 1996", b::kApplyRequest),
     Computed("63 refunded", b::kRefund),

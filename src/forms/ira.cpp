@@ -52,23 +52,29 @@ constexpr FieldDecl kCaseField = {.name = "worksheet", .kind = kKindAmount, .ind
 #define QFIL_BOTH(name, field, ...) \
   Amount(name, (field), __VA_ARGS__), Amount(name, kSpouse + (field), __VA_ARGS__)
 
+// Screen WI lists the taxpayer's column, then the spouse's (its source reads
+// the two columns as panes).
+#define QFIL_PERSON_COLUMN(spouse)                                               \
+  Amount("contributions", (spouse) + r::kContributions1995, true),               \
+      Amount("contributions", (spouse) + r::kContributions1996, true),           \
+      Amount("contributions allowed", (spouse) + r::kContributionsAllowed),      \
+      Amount("compensation", (spouse) + r::kCompensation),                       \
+      Amount("other compensation", (spouse) + r::kOtherCompensation, true),      \
+      Amount("total compensation", (spouse) + r::kTotalCompensation),            \
+      Amount("smaller", (spouse) + r::kSmaller),                                 \
+      Amount("deduction limit", (spouse) + r::kDeductionLimit),                  \
+      Amount("treated as nondeductible", (spouse) + r::kChosenNondeductible, true), \
+      Amount("IRA deduction", (spouse) + r::kDeduction),                         \
+      Amount("nondeductible", (spouse) + r::kNondeductible)
 constexpr FieldDecl kWIFields[] = {
     YesNo("covered by a plan", r::kCoveredByPlan),
     YesNo("spousal IRA", r::kSpousalIra),
     YesNo("lived apart", r::kLivedApart),
     kCaseField,
-    QFIL_BOTH("contributions", r::kContributions1995, true),
-    QFIL_BOTH("contributions", r::kContributions1996, true),
-    QFIL_BOTH("contributions allowed", r::kContributionsAllowed, false),
-    QFIL_BOTH("compensation", r::kCompensation, false),
-    QFIL_BOTH("other compensation", r::kOtherCompensation, true),
-    QFIL_BOTH("total compensation", r::kTotalCompensation, false),
-    QFIL_BOTH("smaller", r::kSmaller, false),
-    QFIL_BOTH("deduction limit", r::kDeductionLimit, false),
-    QFIL_BOTH("treated as nondeductible", r::kChosenNondeductible, true),
-    QFIL_BOTH("IRA deduction", r::kDeduction, false),
-    QFIL_BOTH("nondeductible", r::kNondeductible, false),
+    QFIL_PERSON_COLUMN(0),
+    QFIL_PERSON_COLUMN(kSpouse),
 };
+#undef QFIL_PERSON_COLUMN
 constexpr FieldDecl kWI1Fields[] = {
     Amount("modified AGI", r::kModifiedAgi),
     kCaseField,

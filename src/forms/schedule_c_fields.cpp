@@ -73,14 +73,6 @@ constexpr FieldDecl kCdFields[] = {
 
 constexpr FieldDecl kCcFields[] = {
     kInstance,
-    Entered("line 33", c::kLine33BeginInventory),
-    Entered("line 34", c::kLine34Purchases),
-    Entered("line 35", c::kLine35Labor),
-    Entered("line 36", c::kLine36Materials),
-    Entered("line 37", c::kLine37OtherCosts),
-    Computed("line 38", c::kLine38CogsSubtotal),
-    Entered("line 39", c::kLine39EndInventory),
-    Computed("line 40", c::kLine40CostOfGoods),
     Computed("line 29", c::kLine29TentativeProfit),
     Computed("line 30", c::kLine30HomeOffice),
     Computed("line 31", c::kLine31NetProfit),
@@ -90,6 +82,14 @@ constexpr FieldDecl kCcFields[] = {
     Computed("net after at-risk limit", c::kLine32AllowedProfit),
     Computed("self-employment gross income", c::kSeGrossIncome),
     Computed("self-employment net profit", c::kSeNetProfit),
+    Entered("line 33", c::kLine33BeginInventory),
+    Entered("line 34", c::kLine34Purchases),
+    Entered("line 35", c::kLine35Labor),
+    Entered("line 36", c::kLine36Materials),
+    Entered("line 37", c::kLine37OtherCosts),
+    Computed("line 38", c::kLine38CogsSubtotal),
+    Entered("line 39", c::kLine39EndInventory),
+    Computed("line 40", c::kLine40CostOfGoods),
 };
 
 constexpr FieldDecl Miles(const char* name, int index) {

@@ -1,6 +1,8 @@
 // Every packed screen painted back equals its source file: the text with
 // field marks as blanks, the version text on row 1, the menu bar on row 0;
 // and the marks kept in the definition are the marks of the source.
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,13 +23,14 @@ struct SourceFile {
 
 // Reads data/screens/<id>.scr on its own terms: header to the "=" line,
 // then rows from 1; "_" runs are fields and "^" starts a field that touches
-// the one before.
+// the one before. The fields of the rows of "panes: FIRST-LAST COLUMN" come
+// left pane first, then right pane.
 SourceFile ReadSource(const std::string& id) {
   SourceFile f;
   std::ifstream in(std::string(QFIL_SOURCE_DIR) + "/data/screens/" + id + ".scr");
   std::string line;
   bool body = false;
-  int row = 1;
+  int row = 1, paneFirst = 0, paneLast = -1, paneColumn = 0;
   while (std::getline(in, line)) {
     if (!body) {
       if (line.rfind("key:", 0) == 0) {
@@ -36,6 +39,7 @@ SourceFile ReadSource(const std::string& id) {
         f.key.erase(f.key.find_last_not_of(' ') + 1);
         f.key.resize(6, ' ');
       }
+      if (line.rfind("panes:", 0) == 0) std::sscanf(line.c_str() + 6, "%d-%d %d", &paneFirst, &paneLast, &paneColumn);
       body = !line.empty() && line[0] == '=';
       continue;
     }
@@ -52,6 +56,13 @@ SourceFile ReadSource(const std::string& id) {
     }
     ++row;
   }
+  auto part = [&](const FieldMark& m) {
+    if (m.row < paneFirst) return 0;
+    if (m.row > paneLast) return 3;
+    return m.column < paneColumn ? 1 : 2;
+  };
+  std::stable_sort(f.marks.begin(), f.marks.end(),
+                   [&](const FieldMark& a, const FieldMark& b) { return part(a) < part(b); });
   f.ok = body;
   return f;
 }

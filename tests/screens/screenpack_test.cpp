@@ -84,6 +84,10 @@ const BadSource kBadSources[] = {
     {"IdNotFileName", "X", "id: Y\nkey: X010\n", "T\n", "differs from the file name"},
     {"KeyTooLong", "X", "id: X\nkey: X01000\n", "T\n", "at most 5 characters"},
     {"NoKey", "X", "id: X\n", "T\n", "missing 'key:'"},
+    {"PanesOffTheRows", "X", "id: X\nkey: X010\npanes: 2-5 10\n", "T\n", "panes must be"},
+    {"PanesWithoutColumn", "X", "id: X\nkey: X010\npanes: 3-5\n", "T\n", "panes must be"},
+    {"FieldAcrossPanes", "X", "id: X\nkey: X010\npanes: 3-4 10\n", "T\n\n        ____\n",
+     "crosses the panes' column"},
 };
 
 TEST_F(Screenpack, RefusesBadSourcesWithTheReason) {
@@ -105,6 +109,19 @@ TEST_F(Screenpack, MarksBecomeFieldsInReadingOrderWithCaretForTouchingFields) {
             std::string::npos)
       << h.str();
   EXPECT_NE(r.cpp.find("kScreen_X = {4, \"X010  \""), std::string::npos);
+}
+
+// Panes: rows 3 and 4 read left column first; row 5 after both.
+TEST_F(Screenpack, PaneRowsListTheLeftPaneThenTheRight) {
+  PackResult r = Pack("X", "id: X\nkey: X010\npanes: 3-4 10\n", "T\n\n_ _       __\n__        _\n___ _\n");
+  ASSERT_EQ(r.status, 0) << r.errors;
+  std::ifstream in(fs::temp_directory_path() / ("screenpack_test_" + std::to_string(::getpid())) / "out.h");
+  std::stringstream h;
+  h << in.rdbuf();
+  EXPECT_NE(h.str().find("kScreenMarks_X{{{0, 3, 1}, {2, 3, 1}, {0, 4, 2}, {10, 3, 2}, {10, 4, 1}, "
+                         "{0, 5, 3}, {4, 5, 1}}}"),
+            std::string::npos)
+      << h.str();
 }
 
 // Bits: 7 per character, 9 per extended code, 7 for the end code.

@@ -85,16 +85,15 @@ const Return kReturns[] = {
     // 62,000 - 6,550 - 4 x 2,500 = 45,450; row 45,450-45,500: 5,850 + 28% of
     // (45,475 - 39,000) = 7,663; refund 8,000 - 7,663.
     {"married filing jointly, two dependents", 2, {40000, 22000}, {5000, 3000}, 0, 0,
-     kMarried + Dependent("ANN DOE", "111-22-3333", "DAUGHTER") +
-         Dependent("BEN DOE", "111-22-4444", "SON") + Repeat("<Enter>", 4 * 4 + 1) + "2<Enter>",
+     kMarried + "2<Enter><Enter><Enter>" + Dependent("ANN DOE", "111-22-3333", "DAUGHTER") +
+         Dependent("BEN DOE", "111-22-4444", "SON"),
      "", "", "4", "62,000", "62,000", "0", "6,550", "10,000", "45,450", "7,663", "Y ",
      "7,663", "8,000", "337", "337", "0", "0", ".00"},
     // Head of household with one child; the spouse's box typed on 33a does
     // not count. 35,000 - 5,750 - 5,000 = 24,250; row 24,250-24,300: 15% of
     // 24,275 = 3,641.25, tax 3,641; owed 141.
     {"head of household", 4, {35000, 0}, {3500, 0}, 0, 0,
-     "y<Enter><Enter>" + Dependent("CAL ROE", "222-33-4444", "SON") + Repeat("<Enter>", 5 * 4 + 1) +
-         "1<Enter>",
+     "y<Enter><Enter>1<Enter><Enter><Enter>" + Dependent("CAL ROE", "222-33-4444", "SON"),
      "<Enter><Enter>y<Enter>", "", "2", "35,000", "35,000", "0", "5,750", "5,000", "24,250",
      "3,641", "Y ", "3,641", "3,500", "0", "0", "0", "141", "141.00"},
     // 50,000 - 3,275 - 2,500 = 44,225; row 44,200-44,250: 2,925 + 28% of
@@ -212,7 +211,7 @@ TEST_P(Form1040ReturnTest, ComputesEveryPageLineByLine) {
   EXPECT_EQ(Right("    Itemizing"), r.deduction);
   EXPECT_EQ(Right(" 36 "), r.exemption);
   EXPECT_EQ(Right(" 37 "), r.taxable);
-  EXPECT_EQ(Right("    Amount from Form(s) 8814"), r.tax);
+  EXPECT_EQ(Right("    Tax from Form 8615"), r.tax);
   std::string boxes = RowOf(" 38 ");
   EXPECT_EQ(std::string() + boxes[38] + boxes[62], r.taxBoxes);
   ASSERT_TRUE(Run("C", "<PgDn>"));

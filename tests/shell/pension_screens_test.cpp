@@ -55,7 +55,7 @@ TEST_F(WorksheetScreensTest, BenefitsOfASeparateReturnLivingApart) {
 TEST_F(WorksheetScreensTest, CoveredWorkerGetsTheReducedDeduction) {
   Summary(summary::kWages) = 30000;
   Summary(summary::kTotalIncome) = 30060;
-  ASSERT_TRUE(Run("WI", "y<Enter><Enter><Enter>1500<Enter><Enter>500<Enter><PgDn>"));
+  ASSERT_TRUE(Run("WI", "y<Enter><Enter><Enter>1500<Enter>500<Enter><PgDn>"));
   EXPECT_EQ(Amount(78, 7), "2");
   EXPECT_EQ(Amount(59, 11), "2,000");
   EXPECT_EQ(Amount(59, 15), "30,000");

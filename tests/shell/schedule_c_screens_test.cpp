@@ -66,10 +66,10 @@ TEST_F(ScheduleCScreensTest, SoleProprietorProfitReachesLine12AndSelfEmployment)
   Show("CD");
   EXPECT_EQ(Amount(70, 22), "3,600");
   Show("CC");
-  EXPECT_EQ(Amount(70, 13), "47,900");  // line 29
-  EXPECT_EQ(Amount(70, 14), "0");       // line 30: no Form 8829
-  EXPECT_EQ(Amount(70, 20), "47,900");
-  EXPECT_EQ(Amount(54, 22), "47,900");
+  EXPECT_EQ(Amount(70, 4), "47,900");  // line 29
+  EXPECT_EQ(Amount(70, 5), "0");       // line 30: no Form 8829
+  EXPECT_EQ(Amount(70, 11), "47,900");
+  EXPECT_EQ(Amount(54, 13), "47,900");
 
   Show("I");
   EXPECT_EQ(Amount(70, 12), "47,900");
@@ -86,7 +86,7 @@ TEST_F(ScheduleCScreensTest, HusbandAndWifeBusinessesAndALoss) {
   EXPECT_EQ(Summary(summary::kSchCGross + 1), 4000);
 
   // Part of B's loss is not at risk.
-  ASSERT_TRUE(Run("CC", "<c-home><s-tab>1000<enter><pgdn>"));
+  ASSERT_TRUE(Run("CC", "<c-home><down>1000<enter><pgdn>"));
   EXPECT_EQ(Stored("C010 B", 54), -1500);
   EXPECT_EQ(Summary(summary::kSchCNet + 1), -1500);
 

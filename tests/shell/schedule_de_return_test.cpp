@@ -61,14 +61,14 @@ TEST_F(ScheduleDEReturnTest, CapitalGainAtTheMaximumRateAndRentalIncome) {
   // Schedule E: property A with income of 1,000, property B with a loss of
   // 3,500 of which 3,000 is deductible, a partnership with 3,500.
   ASSERT_TRUE(Run("ER", "a<Enter>" +
-                            Fields({"Duplex, 12 Main St", "", "n", "12000", "Pest control", "200",
-                                    "", "", "", "", "", "", "", "", "", "", "", "", "", "800",
-                                    "3000", "", "", "5000", "", "", "", "", "2000"}) +
+                            Fields({"Duplex, 12 Main St", "", "n", "12000", "", "", "", "", "",
+                                    "", "2000", "", "", "", "Pest control", "200", "800", "",
+                                    "", "", "", "", "", "", "", "5000", "", "", "3000"}) +
                             "<PgDn>"));
   ASSERT_TRUE(Run("ER", "<F2>b<Enter>" +
-                            Fields({"Cottage, Lake Rd", "", "y", "6000", "", "", "", "", "",
-                                    "", "", "", "", "", "", "", "", "", "", "2500", "", "", "",
-                                    "", "500", "7000"}) +
+                            Fields({"Cottage, Lake Rd", "", "y", "6000", "", "", "7000", "",
+                                    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                                    "", "", "", "", "2500", "500"}) +
                             "<PgDn>"));
   ASSERT_TRUE(Run("EP", Fields({"Smith Partners", "p", "", "12-3456789", "x", "", "", "", "",
                                 "500", "4000"}) +

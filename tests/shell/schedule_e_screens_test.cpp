@@ -43,16 +43,17 @@ class ScheduleEScreensTest : public ReturnFixture {
 std::string PropertyA() {
   return "a<Enter>" +
          std::string("Duplex, 12 Main St<Enter><Enter>n<Enter>") +
-         "12000<Enter>Pest control<Enter>200<Enter>"  // line 3, line 18 first row
-         "<Enter><Enter><Enter>"                      // line 4, line 18 second row
-         "<Enter><Enter><Enter>"                      // line 5
-         "<Enter><Enter><Enter>"                      // line 6
-         "<Enter><Enter><Enter>"                      // line 7
-         "<Enter>"                                    // line 8
-         "800<Enter>3000<Enter>"                      // line 9, line 20
-         "<Enter><Enter>5000<Enter>"                  // lines 10-12
-         "<Enter><Enter>"                             // line 13, line 23 part
-         "<Enter><Enter>2000<Enter><PgDn>";           // lines 14-16
+         "12000<Enter><Enter>"                        // line 3, line 13
+         "<Enter><Enter>"                             // line 4, line 14
+         "<Enter><Enter>"                             // line 5, line 15
+         "<Enter>2000<Enter>"                         // line 6, line 16
+         "<Enter><Enter>"                             // line 7, line 17
+         "<Enter>Pest control<Enter>200<Enter>"       // line 8, line 18 first row
+         "800<Enter><Enter><Enter>"                   // line 9, line 18 second row
+         "<Enter><Enter><Enter>"                      // line 10
+         "<Enter><Enter><Enter>"                      // line 11
+         "5000<Enter><Enter><Enter>"                  // line 12
+         "3000<Enter><PgDn>";                         // line 20
 }
 
 TEST_F(ScheduleEScreensTest, TwoPropertiesOfOnePage) {
@@ -68,13 +69,12 @@ TEST_F(ScheduleEScreensTest, TwoPropertiesOfOnePage) {
   // skipped by the cursor.
   ASSERT_TRUE(Run("ER", "<F2>b<Enter>" +
                             Fields({"Cottage, Lake Rd", "", "y", "6000",  // lines 1-3
-                                    "",                                   // line 18 amount 1
-                                    "", "", "",                           // line 4, row 2
-                                    "", "", "", "", "", "", "", "", "",   // lines 5-7
-                                    "", "",                               // lines 8, 9
-                                    "2500",                               // line 20
-                                    "", "", "", "",                       // lines 10-13
-                                    "500", "7000"}) +                     // line 23 part, 14
+                                    "", "", "7000",                       // lines 13, 4, 14
+                                    "", "", "", "", "", "",               // lines 5-7, 15-17
+                                    "", "",                               // line 8, line 18 amount 1
+                                    "", "", "", "", "", "", "", "", "",   // lines 9-11, row 2-4
+                                    "", "", "",                           // line 12, row 5
+                                    "2500", "500"}) +                     // line 20, line 23 part
                             "<PgDn>"));
   EXPECT_EQ(Stored("E010 B", r1::kLine20Depreciation), 2500);
   EXPECT_EQ(Stored("E010 B", r1::kNotDeductible), 500);
@@ -89,9 +89,9 @@ TEST_F(ScheduleEScreensTest, TwoPropertiesOfOnePage) {
   EXPECT_EQ(Cell(77, 3, 1), "B");
   EXPECT_EQ(Cell(21, 4, 16), "Cottage, Lake Rd");
   EXPECT_EQ(Cell(68, 6, 1), "Y");
-  EXPECT_EQ(Cell(51, 7, 12), "Pest control");
-  EXPECT_EQ(Cell(69, 15), "    3,500-");  // line 22
-  EXPECT_EQ(Cell(69, 18), "    3,000-");  // line 23
+  EXPECT_EQ(Cell(47, 12, 12), "Pest control");
+  EXPECT_EQ(Cell(70, 20), "    3,500-");  // line 22
+  EXPECT_EQ(Cell(26, 20), "    3,000-");  // line 23
 
   Show("ET");
   EXPECT_EQ(Amount(70, 3), "1,000");
