@@ -1,8 +1,9 @@
 // Every shipped layout source, read here on its own terms, equals its packed
 // stream decoded again: the printed text with its fields in place, the rule
 // and underline columns, the sections, and each field's letter, offset,
-// picture and show-zero mark; a field named in F, G or H has the offset its
-// name has in the record that the section (or the header) gives the letter.
+// picture and show-zero mark; a field named in A, F, G or H has the offset
+// its name has in the record that the section (or the header) gives the
+// letter.
 // Every .lay in data/layouts/ must be packed.
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ std::vector<Line> ReadSource(const fs::path& path, int* sections) {
         f.letter = ref.substr(0, 1);
         std::string at = ref.substr(2);
         if (std::all_of(at.begin(), at.end(), ::isdigit)) f.offset = std::stoi(at);
-        else if (f.letter.find_first_of("FGH") == 0 && keys.count(f.letter[0]))
+        else if (f.letter.find_first_of("AFGH") == 0 && keys.count(f.letter[0]))
           f.offset = NamedOffset(keys[f.letter[0]], at, f.kind == '#');
         if (f.kind == '#') {
           if (i < w.size() && w[i][0] == '"') {
