@@ -164,28 +164,30 @@ bool Number(const Json& item, const char* member, int limit, int* out) {
 
 bool ReadAmounts(const Json& list, const RecordLayout& layout, int version, RecordImage* image,
                  Failure* failure) {
-  const std::string where = RecordName(image->key);
-  if (!list.is_array()) return failure->Set(where + ": \"amounts\" must be a list");
-  std::set<int> seen;
+  // Names for messages, made only when one is needed.
+  auto where = [&] { return RecordName(image->key); };
+  if (!list.is_array()) return failure->Set(where() + ": \"amounts\" must be a list");
+  std::vector<bool> seen(static_cast<size_t>(std::max(layout.valueCount, 0)));
   for (const Json& item : list) {
     std::string bad;
-    if (!item.is_object()) return failure->Set(where + ": each amount must be an object");
+    if (!item.is_object()) return failure->Set(where() + ": each amount must be an object");
     if (!OnlyMembers(item, {"field", "value", "label", "line", "entered", "decimals"}, &bad))
-      return failure->Set(where + ": an amount has the unknown member \"" + Shown(bad) + "\"");
+      return failure->Set(where() + ": an amount has the unknown member \"" + Shown(bad) + "\"");
     int field = 0;
     if (!Number(item, "field", layout.valueCount, &field))
-      return failure->Set(where + ": an amount needs a \"field\" number");
+      return failure->Set(where() + ": an amount needs a \"field\" number");
     if (field < 0)
-      return failure->Set(where + ", amount field " + Shown(item["field"]) +
+      return failure->Set(where() + ", amount field " + Shown(item["field"]) +
                           ": outside the record (fields 0 to " +
                           std::to_string(layout.valueCount - 1) + ")");
     const FieldInfo* f = FindAmountField(layout, field);
-    std::string name = where + ", " + FieldName("amount field", field, f);
-    if (!item.contains("value")) return failure->Set(name + ": no \"value\"");
-    if (!seen.insert(field).second) return failure->Set(name + ": given twice");
+    auto name = [&] { return where() + ", " + FieldName("amount field", field, f); };
+    if (!item.contains("value")) return failure->Set(name() + ": no \"value\"");
+    if (seen[static_cast<size_t>(field)]) return failure->Set(name() + ": given twice");
+    seen[static_cast<size_t>(field)] = true;
     std::string reason;
     int32_t amount = 0;
-    if (!CheckAmountValue(f, item["value"], &amount, &reason, version)) return failure->Set(name + ": " + reason);
+    if (!CheckAmountValue(f, item["value"], &amount, &reason, version)) return failure->Set(name() + ": " + reason);
     image->values[static_cast<size_t>(field)] = amount;
     image->givenAmounts.push_back(field);
   }
@@ -193,38 +195,39 @@ bool ReadAmounts(const Json& list, const RecordLayout& layout, int version, Reco
 }
 
 bool ReadTexts(const Json& list, const RecordLayout& layout, RecordImage* image, Failure* failure) {
-  const std::string where = RecordName(image->key);
-  if (!list.is_array()) return failure->Set(where + ": \"texts\" must be a list");
+  // Names for messages, made only when one is needed.
+  auto where = [&] { return RecordName(image->key); };
+  if (!list.is_array()) return failure->Set(where() + ": \"texts\" must be a list");
   for (const Json& item : list) {
     std::string bad;
-    if (!item.is_object()) return failure->Set(where + ": each text must be an object");
+    if (!item.is_object()) return failure->Set(where() + ": each text must be an object");
     if (!OnlyMembers(item, {"position", "text", "length", "label", "line", "entered"}, &bad))
-      return failure->Set(where + ": a text has the unknown member \"" + Shown(bad) + "\"");
+      return failure->Set(where() + ": a text has the unknown member \"" + Shown(bad) + "\"");
     int position = 0;
     if (!Number(item, "position", layout.textSize, &position))
-      return failure->Set(where + ": a text needs a \"position\" number");
-    std::string range = " (positions 0 to " + std::to_string(layout.textSize - 1) + ")";
+      return failure->Set(where() + ": a text needs a \"position\" number");
+    auto range = [&] { return " (positions 0 to " + std::to_string(layout.textSize - 1) + ")"; };
     if (position < 0)
-      return failure->Set(where + ", text at position " + Shown(item["position"]) +
-                          ": outside the record" + range);
+      return failure->Set(where() + ", text at position " + Shown(item["position"]) +
+                          ": outside the record" + range());
     const FieldInfo* f = FindTextField(layout, position);
-    std::string name = where + ", " + FieldName("text at position", position, f);
+    auto name = [&] { return where() + ", " + FieldName("text at position", position, f); };
     auto text = item.find("text");
-    if (text == item.end() || !text->is_string()) return failure->Set(name + ": no \"text\" string");
+    if (text == item.end() || !text->is_string()) return failure->Set(name() + ": no \"text\" string");
     std::string bytes;
     if (!Utf8ToRecordText(text->get_ref<const std::string&>(), &bytes))
-      return failure->Set(name + ": a character that the screen's character set lacks");
+      return failure->Set(name() + ": a character that the screen's character set lacks");
     std::string stored, reason;
     if (f != nullptr) {
-      if (!CheckFieldText(*f, bytes, &stored, &reason)) return failure->Set(name + ": " + reason);
+      if (!CheckFieldText(*f, bytes, &stored, &reason)) return failure->Set(name() + ": " + reason);
     } else {
       if (position + static_cast<int>(bytes.size()) > layout.textSize)
-        return failure->Set(name + ": TEXT TOO LONG: it runs past the end of the record" + range);
+        return failure->Set(name() + ": TEXT TOO LONG: it runs past the end of the record" + range());
       for (size_t i = 0; i < bytes.size(); ++i) {
         if (const FieldInfo* covering = TextFieldCovering(layout, position + static_cast<int>(i)))
-          return failure->Set(name + ": overlaps the field at position " +
+          return failure->Set(name() + ": overlaps the field at position " +
                               std::to_string(covering->index) + "; give its text at its position");
-        if (!StorableCharacter(bytes[i])) return failure->Set(name + ": a character a record text cannot hold");
+        if (!StorableCharacter(bytes[i])) return failure->Set(name() + ": a character a record text cannot hold");
       }
       stored = bytes;
     }

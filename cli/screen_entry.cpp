@@ -27,8 +27,8 @@ bool IsSummaryAmount(const std::string& key, int index) {
   return IsTaxpayer(key) && index >= summary::kFirst && index < 310;
 }
 // Its shared text positions are the program's bookkeeping.
-bool IsSharedText(const std::string& key, int position) {
-  return IsTaxpayer(key) && position >= shared_text::kFirst && position < 512;
+bool IsSharedText(bool taxpayer, int position) {
+  return taxpayer && position >= shared_text::kFirst && position < 512;
 }
 
 int Handler(const ScreenEntry& e, int mode) { return e.handler ? e.handler(mode) : 1; }
@@ -74,15 +74,13 @@ void PlaceUndeclared(const RecordImage& image, const RecordLayout& layout) {
   const bool taxpayer = IsTaxpayer(image.key);
   const int values = std::min(static_cast<int>(d->n), static_cast<int>(image.values.size()));
   for (int i = 0; i < values; ++i)
-    if (d->values[i] != image.values[i] && !FindAmountField(layout, i) &&
-        !(taxpayer && i >= summary::kFirst && i < 310)) {
+    if (d->values[i] != image.values[i] && !FindAmountField(layout, i) && !(taxpayer && IsSummaryAmount(image.key, i))) {
       d->values[i] = image.values[i];
       d->changed = true;
     }
   const int chars = std::min(d->t - 1, static_cast<int>(image.text.size()));
   for (int p = 0; p < chars; ++p)
-    if (d->text[p] != image.text[p] && !TextFieldCovering(layout, p) &&
-        !(taxpayer && p >= shared_text::kFirst && p < 512)) {
+    if (d->text[p] != image.text[p] && !TextFieldCovering(layout, p) && !IsSharedText(taxpayer, p)) {
       d->text[p] = image.text[p];
       d->changed = true;
     }
@@ -125,12 +123,13 @@ bool TypeField(const ScreenEntry& e, int n, const RecordImage& image, EntryProbl
   } else {
     int start = g_field.index - 1;
     if (start < 0 || start + g_field.length > static_cast<int>(image.text.size())) return true;
-    std::string want = image.text.substr(static_cast<size_t>(start), static_cast<size_t>(g_field.length));
-    char current[kFieldBufferSize] = {};
+    const char* want = image.text.data() + start;
+    const size_t length = static_cast<size_t>(g_field.length);
+    char current[kFieldBufferSize];
     FetchText(current, g_field.index, g_field.length);
-    if (std::memcmp(current, want.data(), want.size()) == 0) return true;
+    if (std::memcmp(current, want, length) == 0) return true;
     std::memset(g_displayBuffer, ' ', static_cast<size_t>(w));
-    std::memcpy(g_displayBuffer, want.data(), want.size());
+    std::memcpy(g_displayBuffer, want, length);
   }
   g_displayBuffer[w] = 0;
   g_typedLength = w;

@@ -130,7 +130,17 @@ int GetRec(RecordDescriptor* d, const char* key) {
   g_pos = kDataStart;
   Reader in{d, '1'};
 
-  for (uint8_t b = in.Byte(); b != kPartEnd; b = in.Byte()) {
+  for (;;) {
+    // An entry of an index below 250 that lies within this sub-record.
+    if (g_pos + 5 < kDataEnd && g_sub[g_pos] < 250) {
+      const uint8_t* p = g_sub + g_pos;
+      if (p[0] >= d->n) IoError("1015: G: Num SS too large");
+      d->values[p[0]] = static_cast<int32_t>(p[1] | (p[2] << 8) | (p[3] << 16) | (static_cast<uint32_t>(p[4]) << 24));
+      g_pos += 5;
+      continue;
+    }
+    uint8_t b = in.Byte();
+    if (b == kPartEnd) break;
     unsigned index = b;
     if (b >= 250) index = (b - 249u) * 250u + in.Byte();
     if (index >= d->n) IoError("1015: G: Num SS too large");
@@ -143,7 +153,14 @@ int GetRec(RecordDescriptor* d, const char* key) {
 
   const int limit = d->t - 1;
   int p = 0;
-  for (uint8_t b = in.Byte(); b != kPartEnd; b = in.Byte()) {
+  for (;;) {
+    // Plain characters within this sub-record.
+    while (g_pos < kDataEnd && g_sub[g_pos] != kBlankRun && g_sub[g_pos] != kPartEnd) {
+      if (p >= limit) IoError("1016: Str SS too large");
+      d->text[p++] = static_cast<char>(g_sub[g_pos++]);
+    }
+    uint8_t b = in.Byte();
+    if (b == kPartEnd) break;
     if (b == kBlankRun) {
       p += in.Byte();
       if (p > limit) IoError("1016: Str SS too large");

@@ -18,6 +18,7 @@
 #include "cli/json_writer.h"
 #include "cli/return_name.h"
 #include "cli_fixture.h"
+#include "screens/screen_table.h"
 #include "storage/file_layer.h"
 #include "storage/file_ops_memory.h"
 
@@ -181,6 +182,9 @@ TEST_F(BatchTest, WrittenAnswersAreTheDocumentsDumped) {
     (ok ? answered : refused) += 1;
   }
   SetFileOps(previous);
+  // The screens remember the last instance entered, as they do for a user;
+  // the screens typed by later tests start afresh.
+  for (ScreenEntry& e : g_screens) e.lastInstance = 0;
   EXPECT_GE(answered, 20);
   EXPECT_GE(refused, 10);
 }
