@@ -59,27 +59,25 @@ bool ReadRaw(uint16_t n, uint8_t* buffer) {
   return filReadAll(F.handle, buffer, kBlockSize, Position(n)) == kBlockSize;
 }
 
-// Whether block n already holds buffer's bytes, sealed, in this save or on
-// disk; if so the buffer gets the check word it has there.
-bool SameAsSaved(uint16_t n, uint8_t* buffer) {
+// Whether block n already holds buffer's data bytes: written so in this
+// save, or so on disk with a sound check word.
+bool SameAsSaved(uint16_t n, const uint8_t* buffer) {
+  if (auto it = F.pending.find(n); it != F.pending.end())
+    return it->second.written && std::memcmp(it->second.bytes.data(), buffer, kBlockPayload) == 0;
   uint8_t saved[kBlockSize];
-  if (auto it = F.pending.find(n); it != F.pending.end()) {
-    if (!it->second.sealed || std::memcmp(it->second.bytes.data(), buffer, kBlockPayload) != 0) return false;
-    std::memcpy(buffer + kBlockPayload, it->second.bytes.data() + kBlockPayload, 2);
-    return true;
-  }
-  if (n > F.fileBlocks || filReadAll(F.handle, saved, kBlockSize, Position(n)) != kBlockSize ||
-      std::memcmp(saved, buffer, kBlockPayload) != 0 || !SealOk(saved)) {
-    return false;
-  }
-  std::memcpy(buffer + kBlockPayload, saved + kBlockPayload, 2);
-  return true;
+  return n <= F.fileBlocks && filReadAll(F.handle, saved, kBlockSize, Position(n)) == kBlockSize &&
+         std::memcmp(saved, buffer, kBlockPayload) == 0 && SealOk(saved);
 }
 
-void Stage(uint16_t n, const uint8_t* buffer, bool sealed) {
+void Stage(uint16_t n, const uint8_t* buffer, bool written) {
   FileBlock& block = F.pending[n];
   std::memcpy(block.bytes.data(), buffer, kBlockSize);
-  block.sealed = sealed;
+  block.written = written;
+}
+
+bool PayloadZero(const uint8_t* buffer) {
+  static constexpr uint8_t kZeros[kBlockPayload] = {};
+  return std::memcmp(buffer, kZeros, kBlockPayload) == 0;
 }
 
 // Reads the free link stored in the first two bytes of free block b.
@@ -119,7 +117,8 @@ void Commit() {
   if (filReadAll(F.handle, image.data(), kept, 0) != static_cast<ssize_t>(kept)) {
     IoError("1211: Can't read record %d", 1);
   }
-  for (const auto& [n, block] : F.pending) {
+  for (auto& [n, block] : F.pending) {
+    if (block.written) Seal(block.bytes.data());
     if (n <= blocks) std::memcpy(&image[Position(n)], block.bytes.data(), kBlockSize);
   }
   std::memcpy(image.data(), F.header, kBlockSize);
@@ -268,8 +267,10 @@ void blkRead(uint16_t n, uint8_t* buffer) {
   }
   // Block 0 and blocks past the end are not in the file.
   if (F.handle < 0 || n == 0 || n >= NextBlock()) IoError("1210: Can't lseek record %d", n);
-  // A block this save sealed needs no second look at its check word.
-  if (auto it = F.pending.find(n); it != F.pending.end() && it->second.sealed && !AllZero(it->second.bytes.data())) {
+  // A block this save wrote: its check word is not given yet (all-zero data
+  // would be sealed as an all-zero block).
+  if (auto it = F.pending.find(n); it != F.pending.end() && it->second.written) {
+    if (PayloadZero(it->second.bytes.data())) IoError("1212: CRC error in record %d", n);
     std::memcpy(buffer, it->second.bytes.data(), kBlockSize);
     return;
   }
@@ -282,12 +283,8 @@ void blkWrite(uint16_t n, uint8_t* buffer) {
   if (F.handle < 0 || n == 0 || n >= kBlockLimit) IoError("1220: Can't lseek record %d", n);
   Enter();
   if (n == 1) {
-    Seal(buffer);
     if (buffer != F.header) std::memcpy(F.header, buffer, kBlockSize);
-  } else if (SameAsSaved(n, buffer)) {
-    // The same bytes again: nothing new to save.
-  } else {
-    Seal(buffer);
+  } else if (!SameAsSaved(n, buffer)) {
     Stage(n, buffer, true);
   }
   if (n >= NextBlock()) {
@@ -325,7 +322,9 @@ void blkFree(uint16_t b) {
   // corrupt the chain.
   uint8_t block[kBlockSize];
   if (!FreeLinkInRange(b) || F.freeMap[b] || !ReadRaw(b, block)) IoError("1312: Can't free record %d", b);
-  // Only the link changes; the rest, check word included, stays as it was.
+  // Only the link changes; the rest, check word included, stays as it was
+  // (the check word of its data when this save wrote it).
+  if (auto it = F.pending.find(b); it != F.pending.end() && it->second.written) Seal(block);
   Put16(block, HeaderField(kHdrFreeHead));
   Stage(b, block, false);
   F.freeMap[b] = 1;

@@ -58,11 +58,12 @@ struct BlockFile {
   gid_t group = 0;
   uint32_t fileBlocks = 0;          // whole blocks in the file on disk
   int depth = 0;                    // open blkBegin scopes and operations
-  // A changed block of the save; `sealed` when blkWrite gave it its check
-  // word (a freed block keeps its old one, a new one is all zeros).
+  // A changed block of the save; `written` when it came from blkWrite: its
+  // check word is given when the save is written (a freed block keeps its
+  // old one, a new one is all zeros).
   struct Pending {
     std::array<uint8_t, 256> bytes;
-    bool sealed = false;
+    bool written = false;
   };
   std::map<uint16_t, Pending> pending;  // changed blocks of the save
   uint8_t committed[256] = {};      // block 1 as on disk
@@ -90,7 +91,9 @@ void blkCommit();
 // Drops the changes of the save under way (a fatal error ends it).
 void blkAbandon();
 void blkRead(uint16_t n, uint8_t* buffer);
-void blkWrite(uint16_t n, uint8_t* buffer);  // seals buffer's check word
+// The check word of a block written is computed once, when the save is
+// written; blocks of the save read back before then carry none.
+void blkWrite(uint16_t n, uint8_t* buffer);
 uint16_t blkAlloc();
 void blkFree(uint16_t b);
 bool blkIsOpen();
