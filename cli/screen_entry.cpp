@@ -68,22 +68,36 @@ bool OpenScreen(int index, char instance) {
   return found != 0;
 }
 
+// Calls `each` with every index below n where a and b differ, passing
+// over equal stretches eight bytes at a time.
+template <typename T, typename Each>
+void ForEachDifference(const T* a, const T* b, int n, Each each) {
+  constexpr int kStep = static_cast<int>(8 / sizeof(T));
+  int i = 0;
+  for (; i + kStep <= n; i += kStep)
+    if (std::memcmp(a + i, b + i, 8) != 0)
+      for (int k = i; k < i + kStep; ++k)
+        if (a[k] != b[k]) each(k);
+  for (; i < n; ++i)
+    if (a[i] != b[i]) each(i);
+}
+
 // Values at places no screen of the record declares go in as given.
 void PlaceUndeclared(const RecordImage& image, const RecordLayout& layout) {
   RecordDescriptor* d = g_currentRecord;
   const bool taxpayer = IsTaxpayer(image.key);
   const int values = std::min(static_cast<int>(d->n), static_cast<int>(image.values.size()));
-  for (int i = 0; i < values; ++i)
-    if (d->values[i] != image.values[i] && !FindAmountField(layout, i) && !(taxpayer && IsSummaryAmount(image.key, i))) {
-      d->values[i] = image.values[i];
-      d->changed = true;
-    }
+  ForEachDifference(d->values, image.values.data(), values, [&](int i) {
+    if (FindAmountField(layout, i) || (taxpayer && IsSummaryAmount(image.key, i))) return;
+    d->values[i] = image.values[static_cast<size_t>(i)];
+    d->changed = true;
+  });
   const int chars = std::min(d->t - 1, static_cast<int>(image.text.size()));
-  for (int p = 0; p < chars; ++p)
-    if (d->text[p] != image.text[p] && !TextFieldCovering(layout, p) && !IsSharedText(taxpayer, p)) {
-      d->text[p] = image.text[p];
-      d->changed = true;
-    }
+  ForEachDifference(d->text, image.text.data(), chars, [&](int p) {
+    if (TextFieldCovering(layout, p) || IsSharedText(taxpayer, p)) return;
+    d->text[p] = image.text[static_cast<size_t>(p)];
+    d->changed = true;
+  });
 }
 
 // Whether the input gave a value for the decoded field.
@@ -212,9 +226,9 @@ void CollectDifferences(const RecordImage& image, const RecordLayout& layout, En
   }
   for (auto [p, length] : image.givenTexts) {
     if (!FindTextField(layout, p) || p + length > d->t - 1) continue;
-    std::string given = image.text.substr(static_cast<size_t>(p), static_cast<size_t>(length));
-    std::string now(d->text + p, static_cast<size_t>(length));
-    if (given != now) out->differences.push_back({false, p, given, now});
+    const size_t size = static_cast<size_t>(length);
+    if (std::memcmp(image.text.data() + p, d->text + p, size) == 0) continue;
+    out->differences.push_back({false, p, image.text.substr(static_cast<size_t>(p), size), std::string(d->text + p, size)});
   }
 }
 

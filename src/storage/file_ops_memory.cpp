@@ -134,7 +134,11 @@ int MemOpen(const char* path, int flags, mode_t mode) {
   auto file = std::make_shared<MemoryFile>();
   file->mode = mode & 07777;
   file->owner = geteuid();
+#ifdef _WIN32
+  file->group = 0;  // no groups there
+#else
   file->group = getegid();
+#endif
   file->inode = State().nextInode++;
   State().names[path] = file;
   return NewHandle(std::move(file), writable);
