@@ -1,6 +1,7 @@
-// One return calculated from its JSON, as qf95 batch and qf95 taxsim run
-// it: written into `file` (created afresh), entered through its screens,
-// calculated; `out` receives "diagnostics", "lines" and any "warnings".
+// One return calculated from its JSON, as qf95 taxsim runs it: written
+// into `file` (created afresh, in the file routines in use), entered
+// through its screens, calculated; `out` receives "diagnostics", "lines"
+// and any "warnings", the document a batch answer writes directly.
 #pragma once
 #include <string>
 
@@ -15,6 +16,6 @@ bool CalculateReturn(const std::string& json, const std::string& file, nlohmann:
 // the line is refused, with the reason in `error`.
 bool BatchAnswer(const std::string& text, long number, const std::string& dir, std::string* answer,
                  std::string* error);
-// A private scratch directory for such files (under /dev/shm where there is
-// one), "" when none can be made.
+// A private scratch directory for returns kept on disk (under /dev/shm
+// where there is one), "" when none can be made.
 std::string ScratchDirectory();

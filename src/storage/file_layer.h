@@ -1,8 +1,9 @@
 // The file layer: every open, read, write, flush, resize, rename, link,
-// removal and lock of a return file (and of the other data files) goes
-// through one table of routines, so that a test can put a table of its own
-// in its place (one that fails the Nth operation, or stops there the way a
-// killed process stops). On top of it, the safe forms the storage layer
+// removal, lock and status of a return file (and of the other data files)
+// goes through one table of routines, so that a test can put a table of its
+// own in its place (one that fails the Nth operation, or stops there the way
+// a killed process stops), and a program that keeps its returns in memory
+// one that does (storage/file_ops_memory.h). On top of it, the safe forms the storage layer
 // uses: opening only regular files and never through a symbolic link, the
 // advisory lock of a writer, and replacing a file whole by writing a new
 // copy beside it and renaming it into place.
