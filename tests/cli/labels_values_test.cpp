@@ -16,6 +16,7 @@
 #include "cli/record_layout.h"
 #include "cli_fixture.h"
 #include "record_sources.h"
+#include "records/0010.h"
 #include "records/C010.h"
 #include "records/F010.h"
 #include "screen_definitions.h"
@@ -240,15 +241,13 @@ TEST(RecordSources, AgreeWithTheScreensFieldTables) {
 class RecordSourceExport : public CliTest {};
 
 // qf95 export labels the fields of every record with a source by its
-// labels: every amount and text of each record is set and exported. The
-// taxpayer record is left out: its amounts from 10 on are the summary, and
-// its screen is not in the table of screens that export reads.
+// labels: every amount and text of each record is set and exported. What a
+// source does not name (the taxpayer record's summary) has no label.
 TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
   std::vector<RecordData> records;
   for (int i = 0; i < kRecordSourceCount; ++i) {
     const RecordSource* source = &kRecordSources[i];
     std::string key(source->key, 5);
-    if (key == "0010 ") continue;
     const char instance = std::strcmp(source->instances, "taxpayer_spouse") == 0 ? 'T'
                           : std::strcmp(source->instances, "letter") == 0    ? 'A'
                                                                              : ' ';
@@ -266,6 +265,7 @@ TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
   auto json = nlohmann::ordered_json::parse(exported.out);
   int checked = 0;
   size_t exportedRecords = 0;
+  bool taxpayerNamed = false;  // the taxpayer screen's fields are labelled too
   for (const auto& record : json["records"]) {
     std::string code = record["form"].get<std::string>();
     const RecordSource* source = FindRecordSource(RecordCode(code));
@@ -275,7 +275,7 @@ TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
       for (int k = 0; k < source->fieldCount; ++k)
         if (source->fields[k].amount == amount && source->fields[k].index == index)
           return {source->fields[k].label, source->fields[k].line};
-      return {"?", "?"};
+      return {"", ""};
     };
     for (const auto& a : record["amounts"]) {
       auto [label, line] = labelOf(true, a["field"].get<int>());
@@ -287,6 +287,7 @@ TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
       if (!t.contains("length")) continue;  // raw text outside the declared fields
       auto [label, line] = labelOf(false, t["position"].get<int>());
       EXPECT_EQ(t.value("label", ""), label) << code << " " << t.dump();
+      if (code == "0010" && t["position"].get<int>() == record_0010::kFirstName) taxpayerNamed = true;
       ++checked;
     }
   }
@@ -296,6 +297,7 @@ TEST_F(RecordSourceExport, LabelsEveryFieldFromItsSource) {
   ASSERT_NE(FindAmountField(*c, record_c010::kLine1Receipts), nullptr);
   EXPECT_EQ(FindAmountField(*c, record_c010::kLine1Receipts)->label, "Gross receipts or sales");
   EXPECT_EQ(exportedRecords, records.size());
+  EXPECT_TRUE(taxpayerNamed);
   EXPECT_GT(checked, 1000);
 }
 
