@@ -94,13 +94,23 @@ TEST_F(OptionsTest, DisplayOptionsTakeTheBytesAsStored) {
 
 std::string ShippedFile(const char* name) { return std::string(QFIL_BINARY_DIR) + "/data/" + name; }
 
-TEST_F(OptionsTest, ShippedOptionsHoldTheBuiltInColoursAndTheGenericPrinter) {
+TEST_F(OptionsTest, ShippedOptionsShowEveryFieldAndNameTheGenericPrinter) {
   ASSERT_TRUE(std::filesystem::exists(ShippedFile(kOptionsFile))) << "build target shipped_options";
   std::filesystem::copy_file(ShippedFile(kOptionsFile), kOptionsFile);
   GetOpt();
+  // The shipped colours give fields a background of their own, so a blank
+  // field shows against the screen's background; the other slots are the
+  // built-in ones.
   const DisplayOptions builtIn;
-  EXPECT_EQ(0, std::memcmp(g_options.colour, builtIn.colour, 14));
-  EXPECT_EQ(0, std::memcmp(g_options.mono, builtIn.mono, 14));
+  for (const auto* set : {&g_options.colour, &g_options.mono}) {
+    const uint8_t* shipped = *set;
+    const uint8_t* own = set == &g_options.colour ? builtIn.colour : builtIn.mono;
+    const uint8_t screenBackground = shipped[0] >> 4;
+    EXPECT_NE(shipped[4] >> 4, screenBackground) << "enterable fields";
+    EXPECT_NE(shipped[2], shipped[4]) << "computed and enterable fields";
+    for (int slot = 0; slot < 14; ++slot)
+      if (slot != 2 && slot != 4) EXPECT_EQ(shipped[slot], own[slot]) << "slot " << slot;
+  }
   EXPECT_EQ(g_options.outputMethod, '1');
   EXPECT_EQ(g_options.displayType, '1');
   EXPECT_EQ(g_options.printerPort, '1');
