@@ -4,7 +4,8 @@
 #   scripts/run.sh [--data DIR] [program options]
 #
 # The data directory is ./qfil95-data by default, or DIR. Shipped data files
-# are copied in only when absent, so a user's files are never overwritten.
+# are copied in only when absent, so a user's files are never overwritten;
+# only the manual, which is the program's own, is brought up to date.
 # Everything after the run script's own option goes to the program as it
 # stands (/B, /M, /N, /W, /?), never to a command of this script; "--" ends
 # the script's options.
@@ -34,7 +35,12 @@ ninja -C "$root/build"
 mkdir -p -- "$data"
 if [ -d "$root/build/data" ]; then
   for f in "$root"/build/data/*; do
-    [ -e "$data/$(basename "$f")" ] || cp -- "$f" "$data/"
+    name=$(basename "$f")
+    case $name in
+      # The manual is the program's own: a newer build brings its own.
+      QFIL95.MAN) cmp -s -- "$f" "$data/$name" || cp -- "$f" "$data/" ;;
+      *) [ -e "$data/$name" ] || cp -- "$f" "$data/" ;;
+    esac
   done
 fi
 cd -- "$data"
