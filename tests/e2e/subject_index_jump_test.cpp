@@ -5,9 +5,12 @@
 // made for: another screen never starts on the requested field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "e2e/harness.h"
