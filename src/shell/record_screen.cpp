@@ -219,6 +219,8 @@ int RecordScreen() {
   ScreenEntry& e = Current();
   int legend = kLegendF3 | kLegendF4;
   int reselect = 0;
+  // Taken on entering: a screen left while choosing its instance drops it.
+  int request = TakeFieldRequest(g_screenIndex);
   for (;;) {  // set-up, repeated after F2 and F4
     std::memcpy(g_recordKey, e.definition->keyTemplate, 6);
     g_recordKey[6] = 0;
@@ -243,8 +245,9 @@ int RecordScreen() {
     Handler(kModeCompute);
     ShowAllFields();
     if (found && LiveAreasDiffer()) g_currentRecord->changed = true;
-    if (int request = TakeFieldRequest(g_screenIndex)) {
+    if (request) {
       g_currentField = request;
+      request = 0;
     } else {
       g_currentField = RecentFieldsLookup() - 1;
     }
