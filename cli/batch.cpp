@@ -94,10 +94,15 @@ std::string ScratchDirectory() {
   return dir;
 }
 
-// One return: entered, calculated, answered. False with the reason.
 bool CalculateReturn(const std::string& text, const std::string& file, Json* out, std::string* error) {
+  Json root;
+  return ParseImportJson(text, &root, error) && CalculateReturn(root, file, out, error);
+}
+
+// One return: entered, calculated, answered. False with the reason.
+bool CalculateReturn(const Json& root, const std::string& file, Json* out, std::string* error) {
   std::vector<RecordImage> images;
-  if (!ParseImport(text, &images, error, {"name"})) return false;
+  if (!ParseImport(root, &images, error, {"name"})) return false;
   int count = 0;
   std::vector<std::string> warnings;
   if (!EnterAndCalculate(images, file, &count, &warnings, error)) return false;

@@ -9,6 +9,9 @@
 
 bool CalculateReturn(const std::string& json, const std::string& file, nlohmann::ordered_json* out,
                      std::string* error);
+// The same from the JSON already read.
+bool CalculateReturn(const nlohmann::ordered_json& root, const std::string& file, nlohmann::ordered_json* out,
+                     std::string* error);
 // One line of qf95 batch answered: `answer` receives its JSON, without the
 // newline (the line number, the name, then the diagnostics, warnings and
 // lines, or the error). The return is made as DIR/NAME.T95 (NAME.T95 when

@@ -298,8 +298,8 @@ int TaxsimCommand(const Arguments& args) {
     }
     Json answer, raised;
     const std::string file1 = "R.T95", file2 = "M.T95";
-    if (ok) ok = CalculateReturn(ret.dump(), file1, &answer, &error);
-    if (ok && RowToReturn(row, 100, &ret, &error)) ok = CalculateReturn(ret.dump(), file2, &raised, &error);
+    if (ok) ok = CalculateReturn(ret, file1, &answer, &error);
+    if (ok && RowToReturn(row, 100, &ret, &error)) ok = CalculateReturn(ret, file2, &raised, &error);
     MemoryFilesClear();
     if (!ok) {
       ++bad;
