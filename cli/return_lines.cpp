@@ -54,7 +54,7 @@ std::string Trimmed(std::string s) {
   return s;
 }
 
-struct LineSpec {
+struct ShownLine {
   int index = 0;  // amount number
   int decimals = 0;
   std::string line, label;
@@ -64,12 +64,12 @@ struct LineSpec {
 struct FormLines {
   std::string form, record;
   bool every = false;  // every line, zero or not (Form 1040)
-  std::vector<LineSpec> lines;
+  std::vector<ShownLine> lines;
   std::string json;  // {"form":"..","record":".."
 };
 
-LineSpec Spec(int index, int decimals, std::string line, std::string label) {
-  LineSpec s{index, decimals, std::move(line), std::move(label), ""};
+ShownLine MakeLine(int index, int decimals, std::string line, std::string label) {
+  ShownLine s{index, decimals, std::move(line), std::move(label), ""};
   s.json = "\"line\":";
   AppendJsonString(&s.json, s.line);
   s.json += ",\"label\":";
@@ -98,13 +98,13 @@ std::unique_ptr<FormLines> Describe(const std::string& code) {
       if (!f.amount) continue;
       const FieldInfo* info = FindAmountField(*layout, f.index);
       d->lines.push_back(
-          Spec(f.index, info ? KindDecimals(info->kind) : 0, *f.line ? f.line : LineOfName(f.name), f.label));
+          MakeLine(f.index, info ? KindDecimals(info->kind) : 0, *f.line ? f.line : LineOfName(f.name), f.label));
     }
     return d;
   }
   // Other forms: the computed lines their screens name.
   for (const FieldInfo& f : layout->amounts)
-    if (!f.enterable && !f.line.empty()) d->lines.push_back(Spec(f.index, KindDecimals(f.kind), f.line, f.label));
+    if (!f.enterable && !f.line.empty()) d->lines.push_back(MakeLine(f.index, KindDecimals(f.kind), f.line, f.label));
   return d;
 }
 
@@ -130,11 +130,11 @@ void ForEachLine(Each each) {
   for (const auto& key : keys) {
     const FormLines* lines = LinesOf(key.data());
     if (lines == nullptr || !GetRec(&g_workRecord2, key.data())) continue;
-    for (const LineSpec& spec : lines->lines) {
-      if (spec.index >= g_workRecord2.n) continue;
-      const int32_t value = g_workRecord2.values[spec.index];
+    for (const ShownLine& shown : lines->lines) {
+      if (shown.index >= g_workRecord2.n) continue;
+      const int32_t value = g_workRecord2.values[shown.index];
       if (!lines->every && value == 0) continue;
-      each(*lines, key.data(), spec, value);
+      each(*lines, key.data(), shown, value);
     }
   }
 }
@@ -151,14 +151,14 @@ std::string FormOfRecord(const std::string& code) {
 
 Json ReturnLines() {
   Json lines = Json::array();
-  ForEachLine([&](const FormLines& form, const char* key, const LineSpec& spec, int32_t value) {
+  ForEachLine([&](const FormLines& form, const char* key, const ShownLine& shown, int32_t value) {
     Json item;
     item["form"] = form.form;
     item["record"] = form.record;
     if (key[5] != ' ') item["instance"] = std::string(1, key[5]);
-    item["line"] = spec.line;
-    item["label"] = spec.label;
-    item["value"] = AmountAsNumber(value, spec.decimals);
+    item["line"] = shown.line;
+    item["label"] = shown.label;
+    item["value"] = AmountAsNumber(value, shown.decimals);
     lines.push_back(std::move(item));
   });
   return lines;
@@ -166,14 +166,14 @@ Json ReturnLines() {
 
 void WriteReturnLines(JsonWriter* out) {
   out->BeginArray();
-  ForEachLine([&](const FormLines& form, const char* key, const LineSpec& spec, int32_t value) {
+  ForEachLine([&](const FormLines& form, const char* key, const ShownLine& shown, int32_t value) {
     out->Raw(form.json);
     if (key[5] != ' ') {
       out->Key("instance");
       out->String(std::string_view(key + 5, 1));
     }
-    out->Raw(spec.json, true);
-    out->Amount(value, spec.decimals);
+    out->Raw(shown.json, true);
+    out->Amount(value, shown.decimals);
     out->EndObject();
   });
   out->EndArray();
