@@ -108,8 +108,10 @@ TEST_F(OptionsTest, ShippedOptionsShowEveryFieldAndNameTheGenericPrinter) {
     const uint8_t screenBackground = shipped[0] >> 4;
     EXPECT_NE(shipped[4] >> 4, screenBackground) << "enterable fields";
     EXPECT_NE(shipped[2], shipped[4]) << "computed and enterable fields";
-    for (int slot = 0; slot < 14; ++slot)
-      if (slot != 2 && slot != 4) EXPECT_EQ(shipped[slot], own[slot]) << "slot " << slot;
+    for (int slot = 0; slot < 14; ++slot) {
+      if (slot == 2 || slot == 4) continue;
+      EXPECT_EQ(shipped[slot], own[slot]) << "slot " << slot;
+    }
   }
   EXPECT_EQ(g_options.outputMethod, '1');
   EXPECT_EQ(g_options.displayType, '1');
