@@ -136,6 +136,10 @@ bool CheckAmountValue(const FieldInfo* field, const nlohmann::ordered_json& valu
     *reason = "an amount must be a number or a text";
     return false;
   }
+  if (field != nullptr && field->enterable && field->refusesNegative && *amount < 0) {
+    *reason = "INVALID NUMERIC VALUE";
+    return false;
+  }
   if (field != nullptr && field->enterable && !AmountFitsField(field->kind, field->length, *amount)) {
     *reason = "NUMBER TOO LONG";
     return false;
@@ -175,6 +179,16 @@ bool CheckFieldText(const FieldInfo& field, const std::string& bytes, std::strin
       case kKindTaxpayerSpouse:
         if (!ConvertLetter(field.kind, text[0], &value[0], reason)) return false;
         break;
+      case kKindSsn: {
+        char display[kFieldBufferSize];
+        if (!ParseSsn(display, text.c_str())) {
+          *reason = "INVALID SOCIAL SECURITY NUMBER";
+          return false;
+        }
+        value.assign(display, std::strlen(display));
+        value.resize(static_cast<size_t>(field.length), ' ');
+        break;
+      }
       case kKindDate:
       case kKindDateOrText: {
         char display[kFieldBufferSize];

@@ -84,7 +84,8 @@ std::vector<RecordLayout> BuildLayouts() {
       f.kind = FieldKind(entry);
       f.length = FieldLength(entry);
       f.enterable = FieldEnterable(entry);
-      f.upper = FieldUpper(entry);
+      f.upper = !IsAmountKind(f.kind) && FieldUpper(entry);
+      f.refusesNegative = IsAmountKind(f.kind) && FieldRefusesNegative(entry);
       f.screen = std::string(e.id, 5);
       f.screen.erase(f.screen.find_last_not_of(' ') + 1);
       if (source != nullptr) {

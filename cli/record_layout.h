@@ -18,7 +18,8 @@ struct FieldInfo {
   int index = 0;   // amount number, or text position from 0
   int length = 0;  // cells of the value, without a number's sign cell
   bool enterable = false;
-  bool upper = false;
+  bool upper = false;            // a text field whose letters are upper-cased
+  bool refusesNegative = false;  // an amount whose line is never below zero
   std::string label;
   std::string line;
   std::string screen;  // ID of the screen that declares it

@@ -70,6 +70,16 @@ TEST_F(ImportTest, FormsByTheirScreenNames) {
   EXPECT_EQ(after.count("W010 A"), 1u);
 }
 
+// A social security number is taken with or without its hyphens and kept
+// with them, as the screen keeps it.
+TEST_F(ImportTest, SocialSecurityNumbersAreKeptAsTheScreenKeepsThem) {
+  cli::Run run = Qf95({"import", "-", "SMITH"}, R"({"records": [{"form": "0010", "amounts": [{"field": 1, "value": 0}],
+      "texts": [{"position": 30, "text": "JOHN"}, {"position": 51, "text": "DOE"}, {"position": 190, "text": "123456789"},
+      {"position": 75, "text": "1 MAIN ST"}, {"position": 155, "text": "TOWN"}, {"position": 8, "text": "1"}]}]})");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadReturn("SMITH")["0010  "].text.substr(190, 11), "123-45-6789");
+}
+
 // Amounts in version 2 are dollars also where the field holds cents (box 1
 // of a W-2, amount 12); version 1 (or none) keeps the stored hundredths; a
 // text is read as typed in both. Export writes version 2 and reads back.
@@ -139,6 +149,14 @@ const BadInput kBadInputs[] = {
     {"preparer 99", Taxpayer("1", 99), "amount field 1 (\"Paid preparer number (0 to 20)\"): PREPARER NUMBER OUT OF RANGE"},
     {"gift kind 7", R"({"records": [{"form": "A010", "amounts": [{"field": 70, "value": 7}, {"field": 82, "value": 100}]}]})",
      "record A010, amount field 70"},
+    // The field checks the screens make as a value is typed.
+    {"social security number of letters", R"({"records": [{"form": "0010", "texts": [{"position": 190, "text": "1 St"}]}]})",
+     "record 0010, text at position 190 (\"Yours\"): INVALID SOCIAL SECURITY NUMBER"},
+    {"social security number too short", R"({"records": [{"form": "0010", "texts": [{"position": 190, "text": "123-45-678"}]}]})",
+     "INVALID SOCIAL SECURITY NUMBER"},
+    {"negative wages", R"({"version": 2, "records": [{"form": "W010", "instance": "A", "texts": [{"position": 1, "text": "T"}],
+      "amounts": [{"field": 12, "value": -500}]}]})",
+     "amount field 12 (\"Wages, tips, other compensation\"): INVALID NUMERIC VALUE"},
     // Input that must not crash or flood the terminal.
     {"deep version", R"({"version": )" + Nested(5000) + R"(, "records": []})", "nested more than 32 deep"},
     {"deep field", R"({"records": [{"form": "A010", "amounts": [{"field": )" + Nested(50000) + R"(, "value": 1}]}]})",
