@@ -131,7 +131,10 @@ TEST_F(MemoryFilesTest, UnchangedRecordsLeaveTheFileAsItWas) {
   g_workRecord.values[2] = 50001;
   PutRec(&g_workRecord, 1);
   ASSERT_EQ(stat("R.T95", &now), 0);
-  EXPECT_NE(now.st_ino, was.st_ino);
+  // Windows gives no inode numbers; the bytes below tell the save there.
+  if (was.st_ino != 0) {
+    EXPECT_NE(now.st_ino, was.st_ino);
+  }
   ASSERT_EQ(GetRec(&g_workRecord, "B010"), 1);
   EXPECT_EQ(g_workRecord.values[2], 50001);
   ASSERT_EQ(GetRec(&g_taxpayerRecord, "0010"), 1);
