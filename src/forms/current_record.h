@@ -6,18 +6,40 @@
 #pragma once
 #include <cstdint>
 
+#include "screens/record_state.h"
 #include "storage/record.h"
 
-RecordDescriptor* CurrentRecord();  // never null; the screen record by default
+// Targets of accesses outside the current record.
+namespace current_access {
+extern int32_t g_nowhereAmount;
+extern char g_nowhereChar;
+}  // namespace current_access
+
+// Never null; the screen record by default.
+inline RecordDescriptor* CurrentRecord() { return g_currentRecord ? g_currentRecord : &g_screenRecord; }
 // Makes `record` current (UseDescriptor); nullptr restores the screen record.
 void MakeCurrent(RecordDescriptor* record);
 
 // Amount field i of the current record; outside the record it reads as 0 and
 // writes go nowhere.
-int32_t& RecordAmount(int i);
+inline int32_t& RecordAmount(int i) {
+  RecordDescriptor* d = CurrentRecord();
+  if (d->values == nullptr || static_cast<unsigned>(i) >= static_cast<unsigned>(d->n)) [[unlikely]] {
+    current_access::g_nowhereAmount = 0;
+    return current_access::g_nowhereAmount;
+  }
+  return d->values[i];
+}
 // Text character at position pos (from 0) of the current record; outside the
 // text area (or at its terminating zero) it reads as blank, writes go nowhere.
-char& RecordText(int pos);
+inline char& RecordText(int pos) {
+  RecordDescriptor* d = CurrentRecord();
+  if (d->text == nullptr || pos < 0 || pos >= d->t - 1) [[unlikely]] {
+    current_access::g_nowhereChar = ' ';
+    return current_access::g_nowhereChar;
+  }
+  return d->text[pos];
+}
 // Writes `text` into `length` positions from pos of the current record's
 // text, padding with blanks after its end.
 void SetRecordText(int pos, int length, const char* text);

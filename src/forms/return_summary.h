@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "storage/record.h"
+
 // Filing status in its two numberings. FilingStatusCode is what summary
 // field 10 stores and the taxpayer screen shows, 1 to 5 (0 when none was
 // typed); FilingStatusIndex is code - 1, 0 to 4, and indexes the tables of
@@ -205,17 +207,39 @@ constexpr int32_t kE050 = 0x40000000;
 // One field of the ReturnSummary: a signed 32-bit amount, count or flag word.
 using SummarySlot = int32_t;
 
+// Targets of accesses outside the taxpayer record, so that a wrong number
+// never touches memory beyond it.
+namespace summary_access {
+extern int32_t g_nowhereAmount;
+extern char g_nowhereChar;
+}  // namespace summary_access
+
 // Summary field n of the taxpayer record (n from 0 to 309; fields below 10
 // belong to the taxpayer screen). A number outside the record reads as 0 and
 // writes go nowhere.
-SummarySlot& Summary(int n);
+inline SummarySlot& Summary(int n) {
+  RecordDescriptor& d = g_taxpayerRecord;
+  if (d.values == nullptr || static_cast<unsigned>(n) >= static_cast<unsigned>(d.n)) [[unlikely]] {
+    summary_access::g_nowhereAmount = 0;
+    return summary_access::g_nowhereAmount;
+  }
+  return d.values[n];
+}
 // Summary field n := n + delta, held at the limits of the field (see Add).
 void AddToSummary(int n, int64_t delta);
 inline SummarySlot& PresenceBits() { return Summary(summary::kPresenceBits); }
 inline SummarySlot& ScheduleEBits() { return Summary(summary::kScheduleEBits); }
 // The taxpayer record's text character at position pos (0..511); outside
-// the area it reads as blank and writes go nowhere.
-char& SharedText(int pos);
+// the area it reads as blank and writes go nowhere. The last byte of the
+// area is the terminating zero and stays one.
+inline char& SharedText(int pos) {
+  RecordDescriptor& d = g_taxpayerRecord;
+  if (d.text == nullptr || pos < 0 || pos >= d.t - 1) [[unlikely]] {
+    summary_access::g_nowhereChar = ' ';
+    return summary_access::g_nowhereChar;
+  }
+  return d.text[pos];
+}
 // Copies the text (up to `length` characters, blank-padded) into the shared
 // positions starting at pos.
 void SetSharedTextRun(int pos, int length, const char* text);

@@ -15,6 +15,14 @@ constexpr int kChars = shared_text::kLast - shared_text::kFirst + 1;
 int32_t g_copyAmounts[kAmounts];
 char g_copyText[kChars];
 
+// True when the taxpayer record holds both parts whole, so that they are
+// compared and copied in place; otherwise they are read field by field
+// through the bounded accessors (a short record reads as zeros and blanks).
+bool PartsInPlace() {
+  const RecordDescriptor& d = g_taxpayerRecord;
+  return d.values != nullptr && d.n > summary::kLast && d.text != nullptr && d.t - 1 > shared_text::kLast;
+}
+
 void Snapshot(int32_t* amounts, char* text) {
   for (int i = 0; i < kAmounts; ++i) amounts[i] = Summary(summary::kFirst + i);
   for (int i = 0; i < kChars; ++i) text[i] = SharedText(shared_text::kFirst + i);
@@ -22,9 +30,19 @@ void Snapshot(int32_t* amounts, char* text) {
 
 }  // namespace
 
-void TakeSummaryCopy() { Snapshot(g_copyAmounts, g_copyText); }
+void TakeSummaryCopy() {
+  if (!PartsInPlace()) {
+    Snapshot(g_copyAmounts, g_copyText);
+    return;
+  }
+  std::memcpy(g_copyAmounts, g_taxpayerRecord.values + summary::kFirst, sizeof g_copyAmounts);
+  std::memcpy(g_copyText, g_taxpayerRecord.text + shared_text::kFirst, sizeof g_copyText);
+}
 
 bool SummaryDiffersFromCopy() {
+  if (PartsInPlace())
+    return std::memcmp(g_taxpayerRecord.values + summary::kFirst, g_copyAmounts, sizeof g_copyAmounts) != 0 ||
+           std::memcmp(g_taxpayerRecord.text + shared_text::kFirst, g_copyText, sizeof g_copyText) != 0;
   int32_t amounts[kAmounts];
   char text[kChars];
   Snapshot(amounts, text);

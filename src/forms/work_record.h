@@ -14,12 +14,22 @@
 // the second work record instead, so that the page is never overwritten.
 int ReadWorkRecord(const char* key);
 
+namespace work_access {
+extern RecordDescriptor* g_lastRead;
+}
+
 // The record the last ReadWorkRecord filled.
-RecordDescriptor* WorkRecord();
+inline RecordDescriptor* WorkRecord() { return work_access::g_lastRead; }
 // Its amount field i (0 outside the record) and its text character at pos
 // (blank outside the text).
-int32_t WorkAmount(int i);
-char WorkText(int pos);
+inline int32_t WorkAmount(int i) {
+  const RecordDescriptor* d = work_access::g_lastRead;
+  return (d->values && static_cast<unsigned>(i) < static_cast<unsigned>(d->n)) ? d->values[i] : 0;
+}
+inline char WorkText(int pos) {
+  const RecordDescriptor* d = work_access::g_lastRead;
+  return (d->text && pos >= 0 && pos < d->t - 1) ? d->text[pos] : ' ';
+}
 // Copies `length` characters from its text at `from` into `out` (no
 // terminator is added).
 void CopyWorkText(char* out, int from, int length);
