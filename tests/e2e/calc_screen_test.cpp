@@ -39,17 +39,6 @@ std::string Trimmed(const std::string& row) {
   return end == std::string::npos ? "" : row.substr(0, end + 1);
 }
 
-// The amount at the right end of the row that holds `label`, or "" when no
-// row holds it.
-std::string LineAmount(const e2e::Screen& s, const std::string& label) {
-  for (const auto& row : s.text)
-    if (row.find(label) != std::string::npos) {
-      size_t end = row.find_last_not_of(' ');
-      size_t start = row.find_last_of(' ', end);
-      return row.substr(start + 1, end - start);
-    }
-  return "";
-}
 
 bool IsCalculationScreen(const e2e::Screen& s) {
   return s.Row(1).find("Complete Calculation") != std::string::npos;
@@ -76,8 +65,8 @@ TEST(CalcScreen, WithoutDiagnosticsShowsTheOutcome) {
     ASSERT_TRUE(IsCalculationScreen(s)) << s.Row(1);
     EXPECT_EQ(Trimmed(s.Row(3)), "") << "no diagnostics";
     EXPECT_TRUE(s.Contains("The calculation is complete.  There are no diagnostics."));
-    EXPECT_EQ(LineAmount(s, "Total tax (Form 1040, line 54)"), "2,044");
-    EXPECT_EQ(LineAmount(s, c.resultLabel), c.result);
+    EXPECT_EQ(s.AmountAfter("Total tax (Form 1040, line 54)"), "2,044");
+    EXPECT_EQ(s.AmountAfter(c.resultLabel), c.result);
     EXPECT_FALSE(s.Contains(c.otherLabel));
     EXPECT_EQ(s.Row(23).find("TAB"), std::string::npos) << "nothing to select: " << s.Row(23);
   }
@@ -94,8 +83,8 @@ TEST(CalcScreen, EnterOnADiagnosticOpensItsFormAndF9ComesBack) {
   EXPECT_EQ(Trimmed(calc.Row(3)), kNeither6aNor33b);
   EXPECT_NE(calc.Attr(0, 3), calc.Attr(0, 5)) << "the diagnostic is highlighted";
   EXPECT_TRUE(calc.Contains("The calculation is complete.  Enter on a diagnostic goes to its form."));
-  EXPECT_EQ(LineAmount(calc, "Total tax (Form 1040, line 54)"), "2,419");
-  EXPECT_EQ(LineAmount(calc, "Refund (Form 1040, line 63)"), "81");
+  EXPECT_EQ(calc.AmountAfter("Total tax (Form 1040, line 54)"), "2,419");
+  EXPECT_EQ(calc.AmountAfter("Refund (Form 1040, line 63)"), "81");
   EXPECT_NE(calc.Row(23).find("TAB"), std::string::npos) << calc.Row(23);
 
   const e2e::Screen& form = r.screens[1];
@@ -104,8 +93,8 @@ TEST(CalcScreen, EnterOnADiagnosticOpensItsFormAndF9ComesBack) {
   const e2e::Screen& back = r.screens[2];
   ASSERT_TRUE(IsCalculationScreen(back)) << back.Row(1);
   EXPECT_EQ(Trimmed(back.Row(3)), "") << "6a checked: no diagnostics";
-  EXPECT_EQ(LineAmount(back, "Total tax (Form 1040, line 54)"), "2,044");
-  EXPECT_EQ(LineAmount(back, "Refund (Form 1040, line 63)"), "456");
+  EXPECT_EQ(back.AmountAfter("Total tax (Form 1040, line 54)"), "2,044");
+  EXPECT_EQ(back.AmountAfter("Refund (Form 1040, line 63)"), "456");
 }
 
 // Social security tax of 4,000 is over the 1995 limit of one employer

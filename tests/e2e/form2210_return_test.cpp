@@ -29,16 +29,6 @@ const std::string k2210 =
     "051595<Enter>1500<Enter>071595<Enter>1500<Enter>101595<Enter>1500<Enter>"
     "021596<Enter>1500<Enter><Enter><Enter><Enter><Enter><Enter><Enter>041596<Enter>";
 
-// The amount at the right end of the row that holds `label`.
-std::string LineAmount(const e2e::Screen& s, const std::string& label) {
-  for (const auto& row : s.text)
-    if (row.find(label) != std::string::npos) {
-      size_t end = row.find_last_not_of(' ');
-      size_t start = row.find_last_of(' ', end);
-      return row.substr(start + 1, end - start);
-    }
-  return "?";
-}
 
 // Tax 11,980 (Tax Table, taxable income 53,600); required payment 9,000,
 // installments 2,250, withholding 1,000 a quarter; underpayments 1,250,
@@ -52,10 +42,10 @@ TEST(Form2210Return, LateEstimatesDatedOnTheFormGiveThePenalty) {
   const e2e::Screen& payments = r.screens[2];
   EXPECT_EQ(calc.Row(3).find_first_not_of(' '), std::string::npos) << "no diagnostics: " << calc.Row(3);
   EXPECT_TRUE(penalty.Contains("Form 2210")) << penalty.Row(1);
-  EXPECT_EQ(LineAmount(penalty, "36 Penalty after adjustment"), "28");
-  EXPECT_EQ(LineAmount(payments, "54 Total tax"), "11,980");
-  EXPECT_EQ(LineAmount(payments, "66 Estimated tax penalty"), "28");
-  EXPECT_EQ(LineAmount(payments, "65 AMOUNT YOU OWE"), "2,008");
+  EXPECT_EQ(penalty.AmountAfter("36 Penalty after adjustment"), "28");
+  EXPECT_EQ(payments.AmountAfter("54 Total tax"), "11,980");
+  EXPECT_EQ(payments.AmountAfter("66 Estimated tax penalty"), "28");
+  EXPECT_EQ(payments.AmountAfter("65 AMOUNT YOU OWE"), "2,008");
 }
 
 }  // namespace

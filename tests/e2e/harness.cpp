@@ -25,6 +25,16 @@ bool Screen::Contains(const std::string& needle) const {
   return false;
 }
 
+std::string Screen::AmountAfter(const std::string& label) const {
+  for (const auto& row : text)
+    if (row.find(label) != std::string::npos) {
+      size_t end = row.find_last_not_of(' ');
+      size_t start = row.find_last_of(' ', end);
+      return row.substr(start + 1, end - start);
+    }
+  return "?";
+}
+
 std::string ProgramPath() { return std::string(QFIL_BINARY_DIR) + "/qfil95"; }
 
 std::string MakeDataDir() {

@@ -18,6 +18,9 @@ struct Screen {
   unsigned Attr(int column, int row) const;
   // True when `needle` occurs anywhere on the screen.
   bool Contains(const std::string& needle) const;
+  // The amount at the right end of the first row that holds `label`; "?"
+  // when no row holds it.
+  std::string AmountAfter(const std::string& label) const;
 };
 
 struct Result {

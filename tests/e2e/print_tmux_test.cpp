@@ -12,17 +12,8 @@
 
 namespace {
 
-class TmuxPrint : public ::testing::Test {
+class TmuxPrint : public e2e::TmuxTest {
  protected:
-  void SetUp() override {
-    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    dir_ = e2e::MakeDataDir();
-  }
-  void TearDown() override {
-    tmux_.Stop();
-    std::filesystem::remove_all(dir_);
-  }
-  bool WaitFor(const std::string& text) { return tmux_.WaitFor(text); }
   // Waits until the screen differs from `before` and shows the pager again.
   bool WaitForNext(const std::string& before) {
     for (int i = 0; i < 200; ++i) {
@@ -32,9 +23,6 @@ class TmuxPrint : public ::testing::Test {
     }
     return false;
   }
-  std::string Capture() { return tmux_.Capture(); }
-  e2e::TmuxSession tmux_{"print"};
-  std::string dir_;
 };
 
 TEST_F(TmuxPrint, FullReturnOnTheScreenWithThePagerKeys) {

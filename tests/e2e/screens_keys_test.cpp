@@ -158,25 +158,9 @@ TEST(WaitAtExit, EndOfInputDuringTheWaitEndsTheProgram) {
   EXPECT_EQ(r.screens[0].Row(23).substr(0, 29), "Press any key to continue ...");
 }
 
-// The same in a real terminal under tmux (the session's socket is named as
-// TmuxSession names it).
-std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-std::string Socket() { return "qfil95-" + TestName() + "-" + std::to_string(getpid()); }
+// The same in a real terminal under tmux.
 
-class ScreensKeysTmux : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    dir_ = e2e::MakeDataDir();
-  }
-  void TearDown() override {
-    tmux_.Stop();
-    std::filesystem::remove_all(dir_);
-  }
-  bool WaitFor(const std::string& text) { return tmux_.WaitFor(text); }
-  e2e::TmuxSession tmux_{TestName()};
-  std::string dir_;
-};
+using ScreensKeysTmux = e2e::TmuxTest;
 
 // The process started by the pane's shell, found by the program's path in
 // its children; 0 when there is none.
@@ -205,7 +189,7 @@ TEST_F(ScreensKeysTmux, EmptyFieldsShowOnTheTerminalInTheShippedColours) {
   tmux_.Keys("y");
   ASSERT_TRUE(WaitFor("First name, initial")) << tmux_.Capture();
   // The empty first-name field: 21 blanks on a blue background.
-  std::string colours = e2e::TmuxSession::Shell("tmux -L " + Socket() + " capture-pane -e -p -t t");
+  std::string colours = e2e::TmuxSession::Shell("tmux -L " + tmux_.Socket() + " capture-pane -e -p -t t");
   size_t row = colours.find("Taxpayer");
   ASSERT_NE(row, std::string::npos) << colours;
   std::string line = colours.substr(row, colours.find('\n', row) - row);
@@ -222,7 +206,7 @@ TEST_F(ScreensKeysTmux, WaitAtExitShowsItsMessageAndAHangUpEndsIt) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   std::string screen = tmux_.Capture();
   EXPECT_NE(screen.find("\nPress any key to continue ..."), std::string::npos) << screen;
-  int pid = ProgramPid(Socket());
+  int pid = ProgramPid(tmux_.Socket());
   ASSERT_GT(pid, 0);
   ASSERT_TRUE(Running(pid));
   // The terminal goes away: the program must end, not spin.

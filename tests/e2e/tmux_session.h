@@ -2,11 +2,13 @@
 // at 80 x 25 in a data directory; keys go in with send-keys and the screen
 // comes back with capture-pane.
 #pragma once
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -29,6 +31,7 @@ class TmuxSession {
   }
 
   explicit TmuxSession(std::string name) : socket_("qfil95-" + name + "-" + std::to_string(getpid())) {}
+  const std::string& Socket() const { return socket_; }
   ~TmuxSession() { Stop(); }
 
   // Starts the program in `dir`; the pane shows "EXIT=status" when it ends.
@@ -78,6 +81,27 @@ class TmuxSession {
 
  private:
   std::string socket_;
+};
+
+// A test with the program in a terminal of its own: a fresh data directory,
+// tmux (skipped where it is not installed) on a socket named after the test.
+class TmuxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
+    dir_ = MakeDataDir();
+  }
+  void TearDown() override {
+    tmux_.Stop();
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+  void Start(const std::string& args = "") { ASSERT_TRUE(tmux_.Start(dir_, args)); }
+  void Keys(const std::string& keys) { tmux_.Keys(keys); }
+  std::string Capture() { return tmux_.Capture(); }
+  bool WaitFor(const std::string& text) { return tmux_.WaitFor(text); }
+
+  TmuxSession tmux_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  std::string dir_;
 };
 
 }  // namespace e2e

@@ -15,23 +15,7 @@
 
 namespace {
 
-class Tmux : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!e2e::TmuxSession::Available()) GTEST_SKIP() << "tmux is not installed";
-    dir_ = e2e::MakeDataDir();
-  }
-  void TearDown() override {
-    tmux_.Stop();
-    std::filesystem::remove_all(dir_);
-  }
-  void Start(const std::string& args = "") { ASSERT_TRUE(tmux_.Start(dir_, args)); }
-  void Keys(const std::string& keys) { tmux_.Keys(keys); }
-  std::string Capture() { return tmux_.Capture(); }
-  bool WaitFor(const std::string& text) { return tmux_.WaitFor(text); }
-  e2e::TmuxSession tmux_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-  std::string dir_;
-};
+using Tmux = e2e::TmuxTest;
 
 TEST_F(Tmux, SignOnWalkAndExit) {
   Start();

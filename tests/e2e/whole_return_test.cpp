@@ -20,16 +20,6 @@ const std::string kTaxpayer =
 const std::string kW2 =
     "<A-w>wa<Enter>T<Enter><Enter><Enter><Enter><Enter>30000<Enter><Enter>4000<Enter>30000<Enter>1860<Enter>";
 
-// The amount at the right end of the row that holds `label`.
-std::string LineAmount(const e2e::Screen& s, const std::string& label) {
-  for (const auto& row : s.text)
-    if (row.find(label) != std::string::npos) {
-      size_t end = row.find_last_not_of(' ');
-      size_t start = row.find_last_of(' ', end);
-      return row.substr(start + 1, end - start);
-    }
-  return "?";
-}
 
 TEST(WholeReturn, SingleWageEarnerComputesLineByLine) {
   e2e::Result r = e2e::Run(kTaxpayer + kW2 + "<A-1>eY<Enter><A-o>c<dump><A-1>i<dump><A-1>t<dump><A-1>p<dump>");
@@ -40,17 +30,17 @@ TEST(WholeReturn, SingleWageEarnerComputesLineByLine) {
   const e2e::Screen& payments = r.screens[3];
   EXPECT_TRUE(calc.Row(1).find("Complete Calculation") != std::string::npos) << calc.Row(1);
   EXPECT_EQ(calc.Row(3).find_first_not_of(' '), std::string::npos) << "no diagnostics: " << calc.Row(3);
-  EXPECT_EQ(LineAmount(income, "Total wages, salaries, tips"), "30,000");
-  EXPECT_EQ(LineAmount(income, "22 Total income"), "30,000");
-  EXPECT_EQ(LineAmount(tax, "32 Amount from line 31"), "30,000");
-  EXPECT_EQ(LineAmount(tax, "35 Subtract line 34"), "26,100");     // standard deduction 3,900
-  EXPECT_EQ(LineAmount(tax, "36 Exemptions"), "2,500");            // one exemption
-  EXPECT_EQ(LineAmount(tax, "37 Taxable income"), "23,600");
-  EXPECT_EQ(LineAmount(tax, "40 Add lines 38 and 39"), "3,580");   // Tax Table, 23,600-23,650
-  EXPECT_EQ(LineAmount(payments, "61 Total payments"), "4,000");
-  EXPECT_EQ(LineAmount(payments, "62 Amount OVERPAID"), "420");
-  EXPECT_EQ(LineAmount(payments, "63 Amount of line 62 you want REFUNDED"), "420");
-  EXPECT_EQ(LineAmount(payments, "65 AMOUNT YOU OWE"), "0");
+  EXPECT_EQ(income.AmountAfter("Total wages, salaries, tips"), "30,000");
+  EXPECT_EQ(income.AmountAfter("22 Total income"), "30,000");
+  EXPECT_EQ(tax.AmountAfter("32 Amount from line 31"), "30,000");
+  EXPECT_EQ(tax.AmountAfter("35 Subtract line 34"), "26,100");     // standard deduction 3,900
+  EXPECT_EQ(tax.AmountAfter("36 Exemptions"), "2,500");            // one exemption
+  EXPECT_EQ(tax.AmountAfter("37 Taxable income"), "23,600");
+  EXPECT_EQ(tax.AmountAfter("40 Add lines 38 and 39"), "3,580");   // Tax Table, 23,600-23,650
+  EXPECT_EQ(payments.AmountAfter("61 Total payments"), "4,000");
+  EXPECT_EQ(payments.AmountAfter("62 Amount OVERPAID"), "420");
+  EXPECT_EQ(payments.AmountAfter("63 Amount of line 62 you want REFUNDED"), "420");
+  EXPECT_EQ(payments.AmountAfter("65 AMOUNT YOU OWE"), "0");
 }
 
 }  // namespace
