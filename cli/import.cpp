@@ -380,7 +380,7 @@ std::string FieldOf(const RecordImage& image, bool amount, int index) {
 std::vector<const RecordImage*> InTableOrder(const std::vector<RecordImage>& images) {
   std::vector<std::pair<int, const RecordImage*>> order;
   for (const RecordImage& image : images) {
-    std::vector<int> screens = ScreensOfRecord(image.key.substr(0, 5));
+    const std::vector<int>& screens = ScreensOfRecord(image.key.substr(0, 5));
     int rank = screens.empty() ? kScreenCount : screens.front();
     if (image.key.compare(0, 4, "0010") == 0) rank = -1;
     order.push_back({rank, &image});

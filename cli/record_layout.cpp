@@ -1,5 +1,6 @@
-// The catalogue of records, built from g_screens and kScreenSources, with
-// labels and form lines from the record sources where a record has one.
+// The catalogue of records, built from g_screens and kScreenSources (each
+// record when first asked for), with labels and form lines from the record
+// sources where a record has one.
 #include "cli/record_layout.h"
 
 #include <algorithm>
@@ -59,22 +60,23 @@ void TakeFromSource(const RecordSource& source, bool amount, FieldInfo* f) {
   }
 }
 
-std::vector<RecordLayout> BuildLayouts() {
-  std::map<std::string, RecordLayout> byCode;
-  std::map<std::string, std::map<int, FieldInfo>> amounts, texts;
-  std::map<std::string, std::string> kinds;
+// A screen that edits a record: its five-character code, or "" for none.
+std::string CodeOfScreen(const ScreenEntry& e) {
+  if (e.definition == nullptr || (e.type != 'S' && e.type != 'C')) return "";
+  std::string code(e.definition->keyTemplate, 5);
+  if (code.find_first_not_of(' ') == std::string::npos || code == "xxxx ") return "";
+  return code;
+}
+
+// The fields of one record, gathered from its screens in the order of the
+// table of screens (which decides between two declarations of one value).
+void BuildLayout(RecordLayout* layout) {
+  const std::string& code = layout->code;
+  std::map<int, FieldInfo> amounts, texts;
+  std::string kinds;
   for (const ScreenEntry& e : g_screens) {
-    if (e.definition == nullptr || (e.type != 'S' && e.type != 'C')) continue;
-    std::string code(e.definition->keyTemplate, 5);
-    if (code.find_first_not_of(' ') == std::string::npos || code == "xxxx ") continue;
-    RecordLayout& layout = byCode[code];
-    if (layout.code.empty()) {
-      layout.code = code;
-      const RecordDescriptor& d = code == kTaxpayerCode ? g_taxpayerRecord : g_screenRecord;
-      layout.valueCount = d.n;
-      layout.textSize = d.t - 1;
-    }
-    kinds[code] += e.kind;
+    if (CodeOfScreen(e) != code) continue;
+    kinds += e.kind;
     if (!DeclaresFields(e)) continue;
     const ScreenSource* source = SourceOf(e);
     int count = e.definition->fieldCount;
@@ -95,57 +97,85 @@ std::vector<RecordLayout> BuildLayouts() {
       }
       if (IsAmountKind(f.kind)) {
         f.index = FieldIndex(entry);
-        if (f.index < layout.valueCount) AddField(&amounts[code], f);
+        if (f.index < layout->valueCount) AddField(&amounts, f);
       } else {
         f.index = FieldIndex(entry) - 1;
-        if (f.index >= 0 && f.index + f.length <= layout.textSize) AddField(&texts[code], f);
+        if (f.index >= 0 && f.index + f.length <= layout->textSize) AddField(&texts, f);
       }
     }
   }
-  std::vector<RecordLayout> result;
-  for (auto& [code, layout] : byCode) {
-    const std::string& k = kinds[code];
-    if (code == kTaxpayerCode || k.find_first_not_of(' ') == std::string::npos)
-      layout.instances = InstanceRule::kBlank;
-    else if (k.find('T') != std::string::npos)
-      layout.instances = InstanceRule::kTaxpayerSpouse;
-    else if (k.find_first_of("WCEF4S") != std::string::npos)
-      layout.instances = InstanceRule::kLetter;
-    else
-      layout.instances = InstanceRule::kBlankOrLetter;
-    const RecordSource* source = FindRecordSource(code);
-    for (auto& [index, f] : amounts[code]) {
-      if (source) TakeFromSource(*source, true, &f);
-      layout.amounts.push_back(f);
-    }
-    for (auto& [index, f] : texts[code]) {
-      if (source) TakeFromSource(*source, false, &f);
-      layout.texts.push_back(f);
-    }
-    layout.amountAt.assign(static_cast<size_t>(std::max(layout.valueCount, 0)), -1);
-    layout.textAt.assign(static_cast<size_t>(std::max(layout.textSize, 0)), -1);
-    layout.textCovering = layout.textAt;
-    for (size_t i = 0; i < layout.amounts.size(); ++i) {
-      int n = layout.amounts[i].index;
-      if (n >= 0 && n < layout.valueCount && layout.amountAt[size_t(n)] < 0) layout.amountAt[size_t(n)] = int16_t(i);
-    }
-    for (size_t i = 0; i < layout.texts.size(); ++i) {
-      const FieldInfo& f = layout.texts[i];
-      if (f.index < 0 || f.index >= layout.textSize) continue;
-      if (layout.textAt[size_t(f.index)] < 0) layout.textAt[size_t(f.index)] = int16_t(i);
-      for (int p = f.index; p < f.index + f.length && p < layout.textSize; ++p)
-        if (layout.textCovering[size_t(p)] < 0) layout.textCovering[size_t(p)] = int16_t(i);
-    }
-    result.push_back(std::move(layout));
+  if (code == kTaxpayerCode || kinds.find_first_not_of(' ') == std::string::npos)
+    layout->instances = InstanceRule::kBlank;
+  else if (kinds.find('T') != std::string::npos)
+    layout->instances = InstanceRule::kTaxpayerSpouse;
+  else if (kinds.find_first_of("WCEF4S") != std::string::npos)
+    layout->instances = InstanceRule::kLetter;
+  else
+    layout->instances = InstanceRule::kBlankOrLetter;
+  const RecordSource* source = FindRecordSource(code);
+  for (auto& [index, f] : amounts) {
+    if (source) TakeFromSource(*source, true, &f);
+    layout->amounts.push_back(f);
   }
-  return result;
+  for (auto& [index, f] : texts) {
+    if (source) TakeFromSource(*source, false, &f);
+    layout->texts.push_back(f);
+  }
+  layout->amountAt.assign(static_cast<size_t>(std::max(layout->valueCount, 0)), -1);
+  layout->textAt.assign(static_cast<size_t>(std::max(layout->textSize, 0)), -1);
+  layout->textCovering = layout->textAt;
+  for (size_t i = 0; i < layout->amounts.size(); ++i) {
+    int n = layout->amounts[i].index;
+    if (n >= 0 && n < layout->valueCount && layout->amountAt[size_t(n)] < 0) layout->amountAt[size_t(n)] = int16_t(i);
+  }
+  for (size_t i = 0; i < layout->texts.size(); ++i) {
+    const FieldInfo& f = layout->texts[i];
+    if (f.index < 0 || f.index >= layout->textSize) continue;
+    if (layout->textAt[size_t(f.index)] < 0) layout->textAt[size_t(f.index)] = int16_t(i);
+    for (int p = f.index; p < f.index + f.length && p < layout->textSize; ++p)
+      if (layout->textCovering[size_t(p)] < 0) layout->textCovering[size_t(p)] = int16_t(i);
+  }
 }
 
-const std::vector<RecordLayout>& Layouts() {
-  static const std::vector<RecordLayout> layouts = BuildLayouts();
-  return layouts;
+// Every record code with its size, in code order; a record's fields are
+// gathered the first time it is asked for, so that a command pays only for
+// the records it reads.
+struct Catalogue {
+  std::vector<RecordLayout> layouts;
+  std::vector<bool> built;
+};
+
+Catalogue ListRecords() {
+  std::map<std::string, RecordLayout> byCode;
+  for (const ScreenEntry& e : g_screens) {
+    std::string code = CodeOfScreen(e);
+    if (code.empty()) continue;
+    RecordLayout& layout = byCode[code];
+    if (!layout.code.empty()) continue;
+    layout.code = code;
+    const RecordDescriptor& d = code == kTaxpayerCode ? g_taxpayerRecord : g_screenRecord;
+    layout.valueCount = d.n;
+    layout.textSize = d.t - 1;
+  }
+  Catalogue c;
+  for (auto& [code, layout] : byCode) c.layouts.push_back(std::move(layout));
+  c.built.assign(c.layouts.size(), false);
+  return c;
 }
 
+Catalogue& TheCatalogue() {
+  static Catalogue catalogue = ListRecords();
+  return catalogue;
+}
+
+RecordLayout& Built(size_t i) {
+  Catalogue& c = TheCatalogue();
+  if (!c.built[i]) {
+    BuildLayout(&c.layouts[i]);
+    c.built[i] = true;
+  }
+  return c.layouts[i];
+}
 
 }  // namespace
 
@@ -155,7 +185,11 @@ std::string RecordCode(const std::string& form) {
   return code;
 }
 
-const std::vector<RecordLayout>& AllRecordLayouts() { return Layouts(); }
+const std::vector<RecordLayout>& AllRecordLayouts() {
+  Catalogue& c = TheCatalogue();
+  for (size_t i = 0; i < c.layouts.size(); ++i) Built(i);
+  return c.layouts;
+}
 
 const RecordSource* FindRecordSource(const std::string& code) {
   for (int i = 0; i < kRecordSourceCount; ++i)
@@ -164,11 +198,12 @@ const RecordSource* FindRecordSource(const std::string& code) {
 }
 
 const RecordLayout* FindRecordLayout(const std::string& code) {
-  // Built from a map: in the order of their codes.
-  const std::vector<RecordLayout>& all = Layouts();
+  // Listed from a map: in the order of their codes.
+  const std::vector<RecordLayout>& all = TheCatalogue().layouts;
   auto it = std::lower_bound(all.begin(), all.end(), code,
                              [](const RecordLayout& l, const std::string& c) { return l.code < c; });
-  return it != all.end() && it->code == code ? &*it : nullptr;
+  if (it == all.end() || it->code != code) return nullptr;
+  return &Built(static_cast<size_t>(it - all.begin()));
 }
 
 namespace {

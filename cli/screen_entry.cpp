@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string_view>
+#include <utility>
 
 #include "cli/record_layout.h"
 #include "forms/return_summary.h"
@@ -234,7 +235,7 @@ void CollectDifferences(const RecordImage& image, const RecordLayout& layout, En
 
 }  // namespace
 
-std::vector<int> ScreensOfRecord(const std::string& code) {
+const std::vector<int>& ScreensOfRecord(const std::string& code) {
   // The table of screens does not change: each code is looked up once.
   static std::map<std::string, std::vector<int>, std::less<>> known;
   const std::string_view wanted(code.data(), std::min<size_t>(code.size(), 5));
@@ -245,15 +246,14 @@ std::vector<int> ScreensOfRecord(const std::string& code) {
     if (e.type != 'S' || e.handler == nullptr || e.definition == nullptr) continue;
     if (std::memcmp(e.definition->keyTemplate, code.data(), 5) == 0) found.push_back(i);
   }
-  known.emplace(std::string(wanted), found);
-  return found;
+  return known.emplace(std::string(wanted), std::move(found)).first->second;
 }
 
 EntryOutcome EnterRecord(const RecordImage& image) {
   EntryOutcome out;
   const std::string code = image.key.substr(0, 5);
   const RecordLayout* layout = FindRecordLayout(code);
-  std::vector<int> screens = ScreensOfRecord(code);
+  const std::vector<int>& screens = ScreensOfRecord(code);
   if (screens.empty() || layout == nullptr) {
     StoreAsGiven(image, &out);
     return out;

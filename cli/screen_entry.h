@@ -38,5 +38,6 @@ struct EntryOutcome {
 
 EntryOutcome EnterRecord(const RecordImage& image);
 
-// The screens that edit records of a five-character code, in table order.
-std::vector<int> ScreensOfRecord(const std::string& code);
+// The screens that edit records of a five-character code, in table order
+// (looked up once per code and kept while the program runs).
+const std::vector<int>& ScreensOfRecord(const std::string& code);
