@@ -1,6 +1,6 @@
 // Form 4562 (depreciation and amortization) with the letters A-Z: the front
 // "4562A" (the section 179 deduction with its dollar and income limits, the
-// MACRS and other depreciation, the total of line 20), the listed property
+// MACRS and other depreciation, the total of line 21), the listed property
 // page "4562B" whose totals are carried to the front of the same letter
 // when the page is written, and the vehicles and amortization page "4562C".
 #include <cstring>
@@ -55,12 +55,12 @@ void ComputeFront() {
   F(a::kLine13CarryoverTo1996) = Add({F(a::kLine9TentativeDeduction),
                                       -int64_t{F(a::kLine12Section179Deduction)},
                                       F(a::kLine10CarryoverFrom1994)});
-  // Line 20: the deductions of lines 14a-15c (fields 20-32), 16-19 and 12.
+  // Line 21: the deductions of lines 15a-16c (fields 20-32), 17-20 and 12.
   F(a::kLine20Total) = Add({SumFields(a::kLine14aDeduction, a::kLine18AcrsAndOther),
                             F(a::kLine12Section179Deduction)});
 }
 
-// Lines 7 and 19 of the front from the listed property page of the same
+// Lines 7 and 20 of the front from the listed property page of the same
 // letter, so that a front read again (after an erase too) shows them.
 void LinkListedProperty() {
   char key[7];
@@ -76,7 +76,7 @@ void ComputeListed() {
   F(b::kLine26TotalElectedCost) = SumFields(b::kLine23Row1ElectedCost, b::kLine23Row3ElectedCost);
 }
 
-// Lines 7 and 19 of the front come from the listed property page just
+// Lines 7 and 20 of the front come from the listed property page just
 // written: the front of the same letter is read into the screen's record,
 // recomputed and written.
 void CarryListedToFront() {

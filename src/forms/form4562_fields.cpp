@@ -49,7 +49,7 @@ constexpr FieldDecl k4562Fields[] = {
     Computed("13 carryover to 1996", a::kLine13CarryoverTo1996),
 };
 
-// Part II: thirteen rows (14a-f, 14g twice, 14h twice, 15a-c), each with
+// Part II: thirteen rows (15a-f, 15g twice, 15h twice, 16a-c), each with
 // its basis and deduction and the texts the row lets the user type:
 // recovery period, convention and method, or the month and year placed in
 // service where the form fixes the rest (-1: none).
@@ -106,17 +106,17 @@ constexpr PartIIDecls kPartII = MakePartII();
 
 constexpr FieldDecl k4562CFields[] = {
     kLetter,
-    Entered("16 GDS and ADS before 1995", a::kLine16GdsAdsBefore1995),
-    Entered("17 section 168(f)(1)", a::kLine17Section168f1Property),
-    Entered("18 ACRS and other", a::kLine18AcrsAndOther),
-    Computed("19 listed property", a::kLine19ListedProperty),
-    Computed("20 total", a::kLine20Total),
-    Entered("21 section 263A", a::kLine21Section263aBasis),
+    Entered("17 GDS and ADS before 1995", a::kLine16GdsAdsBefore1995),
+    Entered("18 section 168(f)(1)", a::kLine17Section168f1Property),
+    Entered("19 ACRS and other", a::kLine18AcrsAndOther),
+    Computed("20 listed property", a::kLine19ListedProperty),
+    Computed("21 total", a::kLine20Total),
+    Entered("22 section 263A", a::kLine21Section263aBasis),
 };
 
-// Part V Section A: six rows (three of line 23, three of line 24) whose
+// Part V Section A: six rows (three of line 24, three of line 25) whose
 // texts lie kListedTextStep apart and amounts one apart; only the rows of
-// line 23 have an elected section 179 cost.
+// line 24 have an elected section 179 cost.
 constexpr int kListedTextStep = b::kLine23Row2Type - b::kLine23Row1Type;
 struct ListedDecls {
   FieldDecl d[3 + 3 * 9 + 3 * 8 + 2];
@@ -125,8 +125,8 @@ constexpr ListedDecls MakeListed() {
   ListedDecls l{};
   int i = 0;
   l.d[i++] = kLetter;
-  l.d[i++] = YesNo("22a evidence", b::kLine22aEvidence);
-  l.d[i++] = YesNo("22b written", b::kLine22bEvidenceWritten);
+  l.d[i++] = YesNo("23a evidence", b::kLine22aEvidence);
+  l.d[i++] = YesNo("23b written", b::kLine22bEvidenceWritten);
   for (int r = 0; r < 6; ++r) {
     const int t = kListedTextStep * r;
     l.d[i++] = TextAt("type of property", b::kLine23Row1Type + t, b::kLine23Row1TypeLength);
@@ -142,14 +142,14 @@ constexpr ListedDecls MakeListed() {
     l.d[i++] = Entered("depreciation", b::kLine23Row1Depreciation + r);
     if (r < 3) l.d[i++] = Entered("elected section 179 cost", b::kLine23Row1ElectedCost + r);
   }
-  l.d[i++] = Computed("25 total depreciation", b::kLine25TotalDepreciation);
-  l.d[i++] = Computed("26 total elected cost", b::kLine26TotalElectedCost);
+  l.d[i++] = Computed("26 total depreciation", b::kLine25TotalDepreciation);
+  l.d[i++] = Computed("27 total elected cost", b::kLine26TotalElectedCost);
   return l;
 }
 constexpr ListedDecls kListed = MakeListed();
 
-// Section B: six vehicles, the miles of lines 27-30 of vehicle k
-// kMilesStep * k fields after vehicle 1's, its answers to lines 31-33
+// Section B: six vehicles, the miles of lines 28-31 of vehicle k
+// kMilesStep * k fields after vehicle 1's, its answers to lines 32-34
 // kAnswersStep * k positions after vehicle 1's.
 constexpr int kMilesStep = c::kLine30Vehicle2TotalMiles - c::kLine30Vehicle1TotalMiles;
 constexpr int kAnswersStep = c::kLine31Vehicle2OffDuty - c::kLine31Vehicle1OffDuty;
@@ -174,21 +174,21 @@ constexpr VehicleDecls kVehicles = MakeVehicles();
 
 constexpr FieldDecl k4562FFields[] = {
     kLetter,
-    YesNo("34", c::kLine34NoPersonalUsePolicy), YesNo("35", c::kLine35NoPersonalUseButCommuting),
-    YesNo("36", c::kLine36AllUsePersonal), YesNo("37", c::kLine37MoreThanFiveVehicles),
-    YesNo("38", c::kLine38QualifiedDemonstration),
-    TextAt("39 description 1", c::kLine39Description1, c::kLine39Description1Length),
-    Date("39 date 1", c::kLine39DateBegins1), Entered("39 amount 1", c::kLine39AmortizableAmount1),
-    TextAt("39 code section 1", c::kLine39CodeSection1, c::kLine39CodeSection1Length, Entry::kTyped, Letters::kUpper),
-    TextAt("39 period 1", c::kLine39Period1, c::kLine39Period1Length, Entry::kTyped, Letters::kUpper),
-    Entered("39 amortization 1", c::kLine39Amortization1),
-    TextAt("39 description 2", c::kLine39Description2, c::kLine39Description2Length),
-    Date("39 date 2", c::kLine39DateBegins2), Entered("39 amount 2", c::kLine39AmortizableAmount2),
-    TextAt("39 code section 2", c::kLine39CodeSection2, c::kLine39CodeSection2Length, Entry::kTyped, Letters::kUpper),
-    TextAt("39 period 2", c::kLine39Period2, c::kLine39Period2Length, Entry::kTyped, Letters::kUpper),
-    Entered("39 amortization 2", c::kLine39Amortization2),
-    Entered("40 before 1995", c::kLine40Before1995),
-    Computed("41 total", c::kLine41Total),
+    YesNo("35", c::kLine34NoPersonalUsePolicy), YesNo("36", c::kLine35NoPersonalUseButCommuting),
+    YesNo("37", c::kLine36AllUsePersonal), YesNo("38", c::kLine37MoreThanFiveVehicles),
+    YesNo("39", c::kLine38QualifiedDemonstration),
+    TextAt("40 description 1", c::kLine39Description1, c::kLine39Description1Length),
+    Date("40 date 1", c::kLine39DateBegins1), Entered("40 amount 1", c::kLine39AmortizableAmount1),
+    TextAt("40 code section 1", c::kLine39CodeSection1, c::kLine39CodeSection1Length, Entry::kTyped, Letters::kUpper),
+    TextAt("40 period 1", c::kLine39Period1, c::kLine39Period1Length, Entry::kTyped, Letters::kUpper),
+    Entered("40 amortization 1", c::kLine39Amortization1),
+    TextAt("40 description 2", c::kLine39Description2, c::kLine39Description2Length),
+    Date("40 date 2", c::kLine39DateBegins2), Entered("40 amount 2", c::kLine39AmortizableAmount2),
+    TextAt("40 code section 2", c::kLine39CodeSection2, c::kLine39CodeSection2Length, Entry::kTyped, Letters::kUpper),
+    TextAt("40 period 2", c::kLine39Period2, c::kLine39Period2Length, Entry::kTyped, Letters::kUpper),
+    Entered("40 amortization 2", c::kLine39Amortization2),
+    Entered("41 before 1995", c::kLine40Before1995),
+    Computed("42 total", c::kLine41Total),
 };
 
 }  // namespace

@@ -357,13 +357,13 @@ const Landing kLandings[kSubjectCount] = {
     {"SS Tax on Unreported Tip Income", "Name of person who received tips"},  // 184 4137
     {"Depreciation - Sec 179", "letter (A-Z)      Business or activity t..."},  // 185 4562
     {"Depreciation - MACRS", "a 3-year property"},  // 186 4562B
-    {"Depreciation - ADS", "a Class life"},  // 187 4562B: line 15a's basis
+    {"Depreciation - ADS", "a Class life"},  // 187 4562B: line 16a's basis
     {"Depreciation - Other", "beginning before 1995"},  // 188 4562C
     {"Depreciation - Summary", "beginning before 1995"},  // 189 4562C
-    {"Depreciation - Autos", "22a Do you have evidence to support the..."},  // 190 4562D
-    {"Depreciation - Cellular Phones", "22a Do you have evidence to support the..."},  // 191 4562D
-    {"Depreciation - Computers", "22a Do you have evidence to support the..."},  // 192 4562D
-    {"Depreciation - Entertainment Property", "22a Do you have evidence to support the..."},  // 193 4562D
+    {"Depreciation - Autos", "23a Do you have evidence to support the..."},  // 190 4562D
+    {"Depreciation - Cellular Phones", "23a Do you have evidence to support the..."},  // 191 4562D
+    {"Depreciation - Computers", "23a Do you have evidence to support the..."},  // 192 4562D
+    {"Depreciation - Entertainment Property", "23a Do you have evidence to support the..."},  // 193 4562D
     {"Depreciation - Use of Vehicles Info", "commuting miles)"},  // 194 4562E
     {"Amortization", "use of vehicles, including commuting, by..."},  // 195 4562F: the page opens with the employer questions
     {"Alternative Minimum Tax", "less interest to buy, build or improve a..."},  // 196 6251
@@ -393,7 +393,7 @@ const Landing kLandings[kSubjectCount] = {
     {"Estimated tax payments for 1996", ""},  // 220 EST2
 };
 
-// Line 15a of Form 4562 Part II is the 44th field of its screen; the
+// Line 16a of Form 4562 Part II is the 44th field of its screen; the
 // subject's field byte sends the cursor past the 46th.
 bool KnownElsewhere(int e) { return std::strcmp(kSubjects[e].subject, "Depreciation - ADS") == 0; }
 

@@ -1,5 +1,5 @@
 // Form 4562: the section 179 dollar limitation and its reduction, the
-// taxable income limit and the carryover, the line 20 total with a 5-year
+// taxable income limit and the carryover, the line 21 total with a 5-year
 // MACRS asset, and the listed property totals carried to the front of the
 // same letter when that page is written.
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ TEST_F(Form4562Test, ListedPropertyTotalsReachTheFront) {
   EXPECT_EQ(g_workRecord.values[a::kLine19ListedProperty], 2000);
   EXPECT_EQ(g_workRecord.values[a::kLine20Total], 2000);  // no business income: no section 179
 
-  // Emptied listed property clears the front's lines 7 and 19.
+  // Emptied listed property clears the front's lines 7 and 20.
   GetRec(&g_screenRecord, "4562BC");
   F(b::kLine23Row1Depreciation) = F(b::kLine24Row1Depreciation) = F(b::kLine23Row1ElectedCost) = 0;
   Form4562ListedHandler(kModeCompute);

@@ -48,7 +48,7 @@ TEST_F(Form4562ScreensTest, SeparateReturnHalvesTheDollarLimitation) {
 }
 
 // Listed property of letter A typed on its page: a car with depreciation
-// 3,200 and 1,000 of elected cost, which reach lines 19 and 7 of the front.
+// 3,200 and 1,000 of elected cost, which reach lines 20 and 7 of the front.
 // Erasing the front of letter A keeps them.
 TEST_F(Form4562ScreensTest, ErasedFrontKeepsTheListedPropertyTotals) {
   ASSERT_TRUE(Run("4562D", "a<Enter>y<Enter>y<Enter>Car<Enter>010195<Enter>80<Enter>20000<Enter>"
@@ -61,7 +61,7 @@ TEST_F(Form4562ScreensTest, ErasedFrontKeepsTheListedPropertyTotals) {
   EXPECT_EQ(Shown(57, 14), "1,000");  // line 7
   EXPECT_EQ(Shown(70, 15), "1,000");  // line 8
   Run("4562C", "");
-  EXPECT_EQ(Shown(70, 11), "3,200");  // line 19
+  EXPECT_EQ(Shown(70, 11), "3,200");  // line 20
 }
 
 }  // namespace
