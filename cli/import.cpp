@@ -491,7 +491,8 @@ int ImportCommand(const Arguments& args) {
   std::vector<RecordImage> images;
   Failure failure;
   Json root;
-  if (!ReadImportText(input, &root, &failure) || !ReadImport(root, &images, &failure, {})) {
+  if (!ReadImportDirect(input, &images, nullptr) &&
+      (!ReadImportText(input, &root, &failure) || !ReadImport(root, &images, &failure, {}))) {
     std::fprintf(stderr, "qf95: import: %s: %s\n", path.c_str(), failure.message.c_str());
     return kExitUsage;
   }
