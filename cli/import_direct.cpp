@@ -49,10 +49,6 @@ class Reader {
     ++at_;
     return true;
   }
-  bool Peek(char c) {
-    Space();
-    return at_ < in_.size() && in_[at_] == c;
-  }
   bool AtEnd() {
     Space();
     return at_ == in_.size();
@@ -282,25 +278,56 @@ const RecordLayout* LayoutOf(std::string* code) {
   return nullptr;
 }
 
-// A record object, read where the reader stands. Its amounts and texts are
-// passed over first and read once its form and instance are known.
+// A record object, read where the reader stands. Amounts and texts that
+// come before the form are passed over and read once the form is known.
 bool ReadRecordDirect(ReadState& s) {
   Reader& r = *s.reader;
   Value form, instance, amounts, texts;
-  bool hasForm = false, hasInstance = false, hasAmounts = false, hasTexts = false;
+  bool hasForm = false, hasInstance = false, laterAmounts = false, laterTexts = false;
+  std::string code;
+  const RecordLayout* layout = nullptr;
+  RecordImage image;
+  std::vector<bool> seen;
+  // The form's layout and a blank image, as soon as the form is known.
+  auto start = [&] {
+    if (layout != nullptr) return true;
+    if (!hasForm || form.kind != Kind::kString) return false;
+    if (!Utf8ToRecordText(std::string(form.text), &code) || code.empty() || code.size() > 5) return false;
+    code.resize(5, ' ');
+    layout = LayoutOf(&code);
+    if (layout == nullptr) return false;
+    image.values.assign(static_cast<size_t>(layout->valueCount), 0);
+    image.text.assign(static_cast<size_t>(layout->textSize), ' ');
+    seen.assign(static_cast<size_t>(layout->valueCount), false);
+    return true;
+  };
+  auto readAmounts = [&] { return r.Array([&] { return ReadAmount(s, *layout, &seen, &image); }); };
+  auto readTexts = [&] { return r.Array([&] { return ReadText(s, *layout, &image); }); };
   bool ok = r.Object([&](std::string_view name) {
-    if (name == "form") return hasForm = true, r.Skip(&form);
+    if (name == "form") return hasForm = true, r.Skip(&form) && start();
     if (name == "instance") return hasInstance = true, r.Skip(&instance);
-    if (name == "amounts") return hasAmounts = true, r.Skip(&amounts);
-    if (name == "texts") return hasTexts = true, r.Skip(&texts);
+    if (name == "amounts") {
+      if (layout != nullptr) return readAmounts();
+      return laterAmounts = true, r.Skip(&amounts);
+    }
+    if (name == "texts") {
+      if (layout != nullptr) return readTexts();
+      return laterTexts = true, r.Skip(&texts);
+    }
     Value ignored;
     return name == "known" && r.Skip(&ignored);
   });
-  if (!ok || !hasForm || form.kind != Kind::kString) return false;
+  if (!ok || !start()) return false;
   const size_t after = r.Position();
-  std::string code;
-  if (!Utf8ToRecordText(std::string(form.text), &code) || code.empty() || code.size() > 5) return false;
-  code.resize(5, ' ');
+  if (laterAmounts) {
+    r.Seek(amounts.begin);
+    if (!readAmounts()) return false;
+  }
+  if (laterTexts) {
+    r.Seek(texts.begin);
+    if (!readTexts()) return false;
+  }
+  r.Seek(after);
   std::string letter = " ";
   if (hasInstance) {
     if (instance.kind != Kind::kString || !Utf8ToRecordText(std::string(instance.text), &letter) ||
@@ -309,25 +336,10 @@ bool ReadRecordDirect(ReadState& s) {
     if (letter.empty()) letter = " ";
     if (letter[0] >= 'a' && letter[0] <= 'z') letter[0] = static_cast<char>(letter[0] - 'a' + 'A');
   }
-  const RecordLayout* layout = LayoutOf(&code);
-  if (layout == nullptr || InstanceProblem(*layout, letter[0]) != nullptr) return false;
-  std::string key = code + letter;
+  if (InstanceProblem(*layout, letter[0]) != nullptr) return false;
+  image.key = code + letter;
   for (const RecordImage& other : *s.images)
-    if (other.key == key) return false;
-  RecordImage image{key, std::vector<int32_t>(static_cast<size_t>(layout->valueCount), 0),
-                    std::string(static_cast<size_t>(layout->textSize), ' '), {}, {}};
-  if (hasAmounts) {
-    if (amounts.kind != Kind::kArray) return false;
-    std::vector<bool> seen(static_cast<size_t>(layout->valueCount));
-    r.Seek(amounts.begin);
-    if (!r.Array([&] { return ReadAmount(s, *layout, &seen, &image); })) return false;
-  }
-  if (hasTexts) {
-    if (texts.kind != Kind::kArray) return false;
-    r.Seek(texts.begin);
-    if (!r.Array([&] { return ReadText(s, *layout, &image); })) return false;
-  }
-  r.Seek(after);
+    if (other.key == image.key) return false;
   s.images->push_back(std::move(image));
   return true;
 }
@@ -338,26 +350,35 @@ bool ReadImportDirect(std::string_view input, std::vector<RecordImage>* images, 
                       const std::vector<std::string>& extraMembers) {
   images->clear();
   Reader reader(input);
+  ReadState s{&reader, 1, images};
   Value records, version, named;
-  bool hasRecords = false, hasVersion = false, hasName = false;
+  bool hasRecords = false, laterRecords = false, hasName = false, versionSeen = false;
+  auto readRecords = [&] { return reader.Array([&] { return ReadRecordDirect(s); }); };
   bool ok = reader.Object([&](std::string_view member) {
-    if (member == "records") return hasRecords = true, reader.Skip(&records);
-    if (member == "version") return hasVersion = true, reader.Skip(&version);
+    if (member == "records") {
+      hasRecords = true;
+      // Read at once when the version is known; else once it is.
+      if (versionSeen) return readRecords();
+      return laterRecords = true, reader.Skip(&records);
+    }
+    if (member == "version") {
+      if (!reader.Skip(&version) || version.kind != Kind::kNumber || (version.text != "1" && version.text != "2"))
+        return false;
+      s.version = version.text[0] - '0';
+      return versionSeen = true;
+    }
     if (member == "name") return hasName = true, reader.Skip(&named);
     Value ignored;
     return member == "format" && reader.Skip(&ignored);
   });
-  if (!ok || !reader.AtEnd() || !hasRecords || records.kind != Kind::kArray) return false;
   bool nameAllowed = false;
   for (const std::string& extra : extraMembers) nameAllowed = nameAllowed || extra == "name";
-  if (hasName && (!nameAllowed || named.kind != Kind::kString)) return false;
-  ReadState s{&reader, 1, images};
-  if (hasVersion) {
-    if (version.kind != Kind::kNumber || (version.text != "1" && version.text != "2")) return false;
-    s.version = version.text[0] - '0';
+  ok = ok && reader.AtEnd() && hasRecords && (!hasName || (nameAllowed && named.kind == Kind::kString));
+  if (ok && laterRecords) {
+    reader.Seek(records.begin);
+    ok = readRecords();
   }
-  reader.Seek(records.begin);
-  if (!reader.Array([&] { return reader.Peek('{') && ReadRecordDirect(s); })) {
+  if (!ok) {
     images->clear();
     return false;
   }
