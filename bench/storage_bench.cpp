@@ -1,6 +1,7 @@
 // Storage timings: GetRec and PutRec on a return of 15 to 120 records (60 is
 // a full return), each record two sub-records of amounts and text, with the
-// file's size in blocks as a counter. Growth is reported, not asserted.
+// file's size in blocks as a counter. Growth is reported, not asserted. And
+// the check word of one block's payload.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "storage/block_file.h"
+#include "storage/crc16.h"
 #include "storage/record.h"
 
 namespace {
@@ -74,5 +76,16 @@ void BM_PutRec(benchmark::State& state) {
 
 BENCHMARK(BM_GetRec)->Arg(15)->Arg(30)->Arg(60)->Arg(120);
 BENCHMARK(BM_PutRec)->Arg(15)->Arg(30)->Arg(60)->Arg(120);
+
+void BM_Crc16Block(benchmark::State& state) {
+  uint8_t block[kBlockPayload];
+  for (size_t i = 0; i < sizeof block; ++i) block[i] = static_cast<uint8_t>(i * 37 + 11);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(block);
+    benchmark::DoNotOptimize(Crc16(block, sizeof block));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sizeof block));
+}
+BENCHMARK(BM_Crc16Block);
 
 }  // namespace
