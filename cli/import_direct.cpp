@@ -373,7 +373,9 @@ bool ReadImportDirect(std::string_view input, std::vector<RecordImage>* images, 
   });
   bool nameAllowed = false;
   for (const std::string& extra : extraMembers) nameAllowed = nameAllowed || extra == "name";
-  ok = ok && reader.AtEnd() && hasRecords && (!hasName || (nameAllowed && named.kind == Kind::kString));
+  // An empty name is left to the full reading, which refuses it.
+  ok = ok && reader.AtEnd() && hasRecords &&
+       (!hasName || (nameAllowed && named.kind == Kind::kString && !named.text.empty()));
   if (ok && laterRecords) {
     reader.Seek(records.begin);
     ok = readRecords();

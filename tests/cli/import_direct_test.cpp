@@ -95,6 +95,8 @@ TEST(ImportDirectTest, UnusualOrRefusedInputIsLeftToTheFullReading) {
       R"({"records": [{"form": "A010", "texts": [{"position": 20, "text": "A", "length": [[[[[[[[[1]]]]]]]]]}]}]})",
   };
   for (const std::string& input : left) EXPECT_FALSE(Agrees(input)) << input;
+  // Batch refuses an empty name; the direct reading must not take it for none.
+  EXPECT_FALSE(Agrees(R"({"name": "", "records": []})", {"name"}));
 }
 
 TEST(ImportDirectTest, DamagedCopiesOfPlainInputAgree) {
