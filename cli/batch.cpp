@@ -123,24 +123,18 @@ bool BatchAnswer(const std::string& text, long number, const std::string& dir, s
   out.BeginObject();
   out.Key("line");
   out.Integer(number);
+  Json root;
   std::string name;
-  std::vector<RecordImage> images;
-  bool ok = ReadImportDirect(text, &images, &name, {"name"}) && (name.empty() || ReturnNameOk(name));
-  if (ok) {
-    if (name.empty()) name.append("L").append(std::to_string(number));
-  } else {
-    // Anything the direct reading leaves, and every refusal, read in full.
-    images.clear();
-    Json root;
-    bool parsed = ParseImportJson(text, &root, error);
-    ok = LineName(root, number, &name, error) && parsed && ParseImport(root, &images, error, {"name"});
-  }
+  bool parsed = ParseImportJson(text, &root, error);
+  bool ok = LineName(root, number, &name, error) && parsed;
   out.Key("name");
   out.String(name);
+  std::vector<RecordImage> images;
   int count = 0;
   std::vector<std::string> warnings;
   const std::string file = (dir.empty() ? "" : dir + "/") + ReturnFileName(name);
-  ok = ok && EnterAndCalculate(images, file, &count, &warnings, error);
+  ok = ok && ParseImport(root, &images, error, {"name"}) &&
+       EnterAndCalculate(images, file, &count, &warnings, error);
   if (!ok) {
     out.Key("error");
     out.String(*error);

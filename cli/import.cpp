@@ -491,8 +491,7 @@ int ImportCommand(const Arguments& args) {
   std::vector<RecordImage> images;
   Failure failure;
   Json root;
-  if (!ReadImportDirect(input, &images, nullptr) &&
-      (!ReadImportText(input, &root, &failure) || !ReadImport(root, &images, &failure, {}))) {
+  if (!ReadImportText(input, &root, &failure) || !ReadImport(root, &images, &failure, {})) {
     std::fprintf(stderr, "qf95: import: %s: %s\n", path.c_str(), failure.message.c_str());
     return kExitUsage;
   }

@@ -4,7 +4,6 @@
 // caller's save.
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,14 +20,6 @@ bool ParseImport(const nlohmann::ordered_json& root, std::vector<RecordImage>* i
 // Both steps.
 bool ParseImport(const std::string& input, std::vector<RecordImage>* images, std::string* error,
                  const std::vector<std::string>& extraMembers = {});
-
-// The images of input of the plain shape that programs write (each member
-// once, texts of printable ASCII without escapes), read without a document;
-// false, with `images` empty, for any other input and for any value the
-// checks refuse: ParseImport then reads it and gives the message. `name`
-// receives a top-level "name" ("" without one) when `extraMembers` allows it.
-bool ReadImportDirect(std::string_view input, std::vector<RecordImage>* images, std::string* name,
-                      const std::vector<std::string>& extraMembers = {});
 
 struct EnteredRecords {
   bool ok = true;
