@@ -57,8 +57,6 @@ void SetFieldHelpRoutine(void (*routine)());
 
 // Refusals and failed conversions set the error text; nullptr = no error.
 extern const char* g_errorText;
-// Set for screens whose fields are only shown (as "_" runs), never edited.
-extern bool g_readOnlyScreen;
 
 // The decoded field (DecodeField).
 struct DecodedField {

@@ -60,6 +60,6 @@ void ShowField() {
   int w = int(strlen(g_displayBuffer));
   // Read-only: the engine's own switch, or the screen's handler said so in
   // mode 0 (SetReadOnlyScreen).
-  if (g_readOnlyScreen || g_readOnlyFlag) memset(g_displayBuffer, '_', size_t(w));
+  if (g_readOnlyFlag) memset(g_displayBuffer, '_', size_t(w));
   WriteField(g_field.column, g_field.row, g_displayBuffer, w);
 }

@@ -14,7 +14,6 @@ int g_skippedFields = 0;
 int g_preferredColumn = 0;
 int g_clickedField = 0;
 const char* g_errorText = nullptr;
-bool g_readOnlyScreen = false;
 DecodedField g_field;
 char g_displayBuffer[kFieldBufferSize];
 int g_typedLength = 0;

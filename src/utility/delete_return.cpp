@@ -27,6 +27,7 @@ int DelRet(const char* screenId) {
   }
   CloseRet();
   SetReturnSelected(false);
+  ForgetReturnLetters();
   unlink(RetFile(g_returnName).c_str());
   ClrTpr();
   GotoScreen(screenId);

@@ -126,15 +126,23 @@ std::vector<std::string> ListReturnNames(bool* tooMany) {
   return names;
 }
 
+// The return whose instance letters the forms' screens remember; blank
+// when none (at start, after a delete).
+static char g_lettersOf[kReturnNameLength + 1] = "";
+
 bool ReturnSelected() { return *g_indicator != 0; }
 void SetReturnSelected(bool selected) {
   // Instance letters remembered on the forms' screens belong to the return
-  // that was open: a newly selected return starts without them, so its
-  // screens offer only letters it has.
-  if (selected)
+  // they were chosen in: another return starts without them, so its
+  // screens offer only letters it has; the same return selected again
+  // (after the setup screens, say) keeps them.
+  if (selected && std::strcmp(g_lettersOf, g_returnName) != 0) {
     for (ScreenEntry& e : g_screens) e.lastInstance = 0;
+    std::snprintf(g_lettersOf, sizeof g_lettersOf, "%s", g_returnName);
+  }
   *g_indicator = selected ? 1 : 0;
 }
+void ForgetReturnLetters() { g_lettersOf[0] = 0; }
 
 void GotoScreen(const char* id) {
   if (g_gotoScreen && g_screenIndex) g_gotoScreen(id, g_screenIndex);

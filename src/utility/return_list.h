@@ -35,6 +35,9 @@ void HeaderLine();
 // The selected-return indicator (the shell's, once installed).
 bool ReturnSelected();
 void SetReturnSelected(bool selected);
+// Drops the instance letters remembered for the selected return (it is
+// being deleted: a new one of that name has none of them).
+void ForgetReturnLetters();
 // Makes the screen with this ID current (no-op before installation).
 void GotoScreen(const char* id);
 // Installed by InstallReturnFiles.

@@ -117,6 +117,20 @@ TEST(InstanceLetters, ANewReturnDoesNotInheritTheLetterUsedInAnother) {
   EXPECT_TRUE(smith.Contains("one existing has been selected")) << smith.Row(20);
 }
 
+// The same return selected again, after the colour setup closed it, keeps
+// the letter last used in it.
+TEST(InstanceLetters, TheSameReturnSelectedAgainKeepsItsLetter) {
+  std::string script = std::string(kCreateSmith) + kTaxpayer +
+                       "<A-w>wb<Enter>T<Enter><Enter><Enter><Enter><Enter>1000<Enter>"
+                       "<A-o>s<Esc><A-f>Asmith<Enter><A-w>w<dump>";
+  e2e::Result r = e2e::Run(script);
+  ASSERT_GE(r.screens.size(), 1u) << r.errors;
+  const e2e::Screen& smith = r.screens[0];
+  EXPECT_EQ(smith.Row(2).substr(0, 5), "SMITH");
+  EXPECT_EQ(smith.Row(3)[21], 'B') << smith.Row(3);
+  EXPECT_TRUE(smith.Contains("The latest")) << smith.Row(20);
+}
+
 TEST(ReturnPicker, EscThenFormsOnlyShowUntilTheMenuRetries) {
   // ESC in the picker: the error box once; PgDn then shows the next form
   // without asking; a menu choice asks again, and the return it opens shows.

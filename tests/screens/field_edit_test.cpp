@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/video.h"
 #include "screens/field_engine.h"
+#include "screens/record_state.h"
 #include "screens/screen_table.h"
 #include "ui/terminal.h"
 #include "ui/windows.h"
@@ -53,7 +54,7 @@ class FieldEdit : public ::testing::Test {
     g_modes.clear();
     g_skippedFields = 0;
     g_currentField = 1;
-    g_readOnlyScreen = false;
+    g_readOnlyFlag = false;
     g_errorText = nullptr;
   }
   void TearDown() override {
@@ -244,11 +245,11 @@ TEST_F(FieldEdit, ShowFieldColoursAndReadOnlyRuns) {
   EXPECT_EQ(Cells(kCents), "       .00 ");  // a zero amount is shown
   EXPECT_EQ(plat::ScreenAttr(20, 5), g_colourTable[kSlotEnterable]);
   EXPECT_EQ(plat::ScreenAttr(20, 6), g_colourTable[kSlotComputed]);
-  g_readOnlyScreen = true;
+  SetReadOnlyScreen();
   DecodeField(kAmount);
   ShowField();
   EXPECT_EQ(Cells(kAmount), "__________");
-  g_readOnlyScreen = false;
+  g_readOnlyFlag = false;
   // A field with a check code is shown only when the handler's mode 7 agrees.
   SetFieldHandler([](int mode) { return mode == kModeShowField ? 0 : 1; });
   DecodeField(kChecked);
