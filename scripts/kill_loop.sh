@@ -30,8 +30,11 @@ make_json() {  # make_json SHIFT CODE...: the records, every amount raised by SH
   python3 - "$@" <<'EOF'
 import json, sys
 shift = int(sys.argv[1])
-records = [{"form": "0010", "amounts": [{"field": 10, "value": 2}],
-            "texts": [{"position": 30, "text": "KILL"}, {"position": 51, "text": "LOOP"}]}]
+# A taxpayer record the taxpayer screen lets the user leave.
+records = [{"form": "0010", "amounts": [{"field": 1, "value": 0}],
+            "texts": [{"position": 30, "text": "KILL"}, {"position": 51, "text": "LOOP"},
+                      {"position": 190, "text": "123-45-6789"}, {"position": 75, "text": "1 MAIN ST"},
+                      {"position": 155, "text": "TOWN"}, {"position": 8, "text": "1"}]}]
 for code in sys.argv[2:]:
     for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
         records.append({"form": code, "instance": letter,
@@ -86,8 +89,12 @@ for ((i = 1; interrupted < kills && i <= 3 * kills; i++)); do
   # Only a command that the kill ended counts (status 128 + 9).
   status=0
   wait "$pid" 2>/dev/null || status=$?
-  if [ "$status" -eq 137 ]; then interrupted=$((interrupted + 1)); fi
-  if [ -n "$(find . -maxdepth 1 -name 'BIG.T95.~*' -print -quit)" ]; then mid_save=$((mid_save + 1)); fi
+  if [ "$status" -eq 137 ]; then
+    interrupted=$((interrupted + 1))
+    # Inside a save: the killed command's own copy is left (an earlier
+    # kill's copy stays until the next command that writes).
+    if [ -e "BIG.T95.~$pid" ]; then mid_save=$((mid_save + 1)); fi
+  fi
   if ! "$qf95" check BIG > check.out 2>&1; then
     unsound=$((unsound + 1))
     cp BIG.T95 "unsound_$i.T95"
