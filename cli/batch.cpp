@@ -35,6 +35,7 @@
 #include "storage/block_file.h"
 #include "storage/file_layer.h"
 #include "storage/file_ops_memory.h"
+#include "storage/preparer.h"
 #include "utility/taxpayer.h"
 
 using Json = nlohmann::ordered_json;
@@ -60,6 +61,15 @@ bool LineName(const Json& root, long line, std::string* name, std::string* error
 // file gone.
 bool EnterAndCalculate(const std::vector<RecordImage>& images, const std::string& file, int* count,
                        std::vector<std::string>* warnings, std::string* error) {
+  // A return already there is replaced, unless another program has it open.
+  struct stat st;
+  if (Files().pathStatus(file.c_str(), &st) == 0) {
+    if (!blkOpen(file.c_str(), 0) && g_blockFile.problem == FileProblem::kInUse) {
+      *error = file + ": RETURN IS IN USE";
+      return false;
+    }
+    blkClose();
+  }
   Files().remove(file.c_str());
   if (!blkOpen(file.c_str(), 1)) {
     *error = "can't create " + file + ": " + std::strerror(errno);
@@ -199,6 +209,9 @@ int BatchCommand(const Arguments& args) {
     }
   }
   std::istream& in = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
+  // The taxpayer screen looks a preparer's number up in the preparer file
+  // where the program's data files are; the returns are kept apart from it.
+  if (access("TPREP.DAT", F_OK) == 0) OpenPrp();
   // Without --save the returns never reach the disk.
   const FileOps* files = saveDir.empty() ? SetFileOps(&kMemoryFileOps) : nullptr;
   int bad = 0;

@@ -98,7 +98,7 @@ bool CheckAmountValue(const FieldInfo* field, const nlohmann::ordered_json& valu
     // The amount in the field's own unit (dollars): exact to its decimals.
     double units = value.get<double>() * static_cast<double>(PowerOfTen(decimals));
     double whole = std::nearbyint(units);
-    if (!std::isfinite(units) || std::fabs(units - whole) > 1e-6 * std::max(1.0, std::fabs(units))) {
+    if (!std::isfinite(units) || std::fabs(units - whole) > 1e-4) {
       *reason = decimals > 0 ? "more decimals than the field has (" + std::to_string(decimals) + ")"
                              : "not a whole number; the field holds whole dollars";
       return false;

@@ -66,6 +66,9 @@ bool OpenScreen(int index, char instance) {
   Handler(e, kModeRecordRead);
   if (found) SaveLiveAreas();
   Handler(e, kModeCompute);
+  // What the screen computed on opening is written as the record screen
+  // writes it, though no field is typed.
+  if (found && LiveAreasDiffer()) g_currentRecord->changed = true;
   return found != 0;
 }
 

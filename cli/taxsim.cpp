@@ -24,6 +24,7 @@
 
 #include "cli/calculate_return.h"
 #include "cli/commands.h"
+#include "cli/return_name.h"
 #include "cli/usage.h"
 #include "forms/figures_1995.h"
 #include "storage/file_layer.h"
@@ -272,6 +273,10 @@ int TaxsimCommand(const Arguments& args) {
       return kExitUsage;
     }
     file.open(path, std::ios::binary);
+    if (!file) {
+      std::fprintf(stderr, "qf95: taxsim: can't read %s: %s\n", path.c_str(), std::strerror(errno));
+      return kExitUsage;
+    }
   }
   std::istream& in = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
   std::string line, error;
@@ -282,7 +287,8 @@ int TaxsimCommand(const Arguments& args) {
   }
   // The returns calculated live in memory only.
   const FileOps* files = SetFileOps(&kMemoryFileOps);
-  bool headerDone = false;
+  // The first answered row's idtl sets the columns of every row.
+  int detailColumns = -1;
   int bad = 0;
   long number = 1;
   while (std::getline(in, line)) {
@@ -292,7 +298,10 @@ int TaxsimCommand(const Arguments& args) {
     Json ret;
     bool ok = ParseRow(line, columns, &row, &error) && RowToReturn(row, 0, &ret, &error);
     if (ok && json) {
-      ret["name"] = "T" + std::to_string(static_cast<long>(Get(row, "taxsimid")));
+      // Named by its id where that makes a return name; batch names the rest
+      // by their line.
+      const std::string name = "T" + std::to_string(static_cast<long>(Get(row, "taxsimid")));
+      if (ReturnNameOk(name)) ret["name"] = name;
       std::printf("%s\n", ret.dump().c_str());
       continue;
     }
@@ -306,13 +315,13 @@ int TaxsimCommand(const Arguments& args) {
       std::fprintf(stderr, "qf95: taxsim: line %ld: %s\n", number, error.c_str());
       continue;
     }
-    bool detail = Get(row, "idtl") == 2;
-    if (!headerDone) {
+    if (detailColumns < 0) {
+      detailColumns = Get(row, "idtl") == 2;
       std::printf("taxsimid,year,state,fiitax,siitax,fica,frate,srate,ficar");
-      if (detail) std::printf(",v10,v11,v12,v13,v14,v17,v18,v19,v24,v25,v27,v28");
+      if (detailColumns) std::printf(",v10,v11,v12,v13,v14,v17,v18,v19,v24,v25,v27,v28");
       std::printf("\n");
-      headerDone = true;
     }
+    const bool detail = detailColumns == 1;
     int32_t tax = IncomeTax(answer);
     double frate = (IncomeTax(raised) - tax);  // per 100 dollars: percent
     double wages = Get(row, "pwages") + 100;

@@ -17,7 +17,9 @@ void RaiseDiagnostic(int code) {
   for (int i = 0; i < g_count; ++i) {
     if (g_codes[i] == code) return;
   }
-  if (g_count < kMaxStoredDiagnostics) g_codes[g_count++] = static_cast<uint8_t>(code);
+  // A full list takes no more: what is shown is what is stored.
+  if (g_count >= kMaxStoredDiagnostics) return;
+  g_codes[g_count++] = static_cast<uint8_t>(code);
   SetColour(0);
   GotoXY(0, g_count + 2);
   PutString(DiagnosticMessage(code));

@@ -57,6 +57,13 @@ void ClrPrp() {
 
 int GetPrp(int n) {
   if (n < 1 || n > kPreparerSlots) n = 0;
+  // Without the preparer file (a qf95 command run where there is none) no
+  // preparer is found.
+  if (n != 0 && g_handle < 0) {
+    ClrPrp();
+    g_preparerNumber = 0;
+    return 0;
+  }
   if (n != 0) {
     off_t at = lseek(g_handle, static_cast<off_t>(n - 1) * kPreparerSize, SEEK_SET);
     if (at < 0) IoError("1060: lseek() error %d in GetPrp()", static_cast<int>(at));

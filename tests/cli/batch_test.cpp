@@ -4,7 +4,10 @@
 // read is the document the lines make, byte for byte.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -91,6 +94,38 @@ TEST_F(BatchTest, SaveKeepsEachReturn) {
     }
   }
   EXPECT_EQ(Qf95({"batch", "--save", "missing"}, kWages).status, 2);
+}
+
+// A return another program has open is not replaced by --save.
+TEST_F(BatchTest, SaveLeavesAReturnInUseAsItIs) {
+  ASSERT_EQ(mkdir(Path("out").c_str(), 0700), 0);
+  ASSERT_EQ(Qf95({"batch", "--save", "out"}, kWages + "\n").status, 0);
+  const std::string file = Path("out") + "/L1.T95";
+  const std::string before = cli::FileBytes(file);
+  int fd = open(file.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  cli::Run run = Qf95({"batch", "--save", "out"}, kWages + "\n" + kInterest + "\n");
+  close(fd);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("line 1: out/L1.T95: RETURN IS IN USE"), std::string::npos) << run.err;
+  EXPECT_EQ(cli::FileBytes(file), before);
+  EXPECT_EQ(Answers(run.out).size(), 2u) << "the other line is answered";
+}
+
+// A preparer number where no preparer file is: the taxpayer screen's
+// refusal, and the next line answered.
+TEST_F(BatchTest, APreparerNotOnFileRefusesOnlyItsLine) {
+  const std::string taxpayer =
+      R"({"records": [{"form": "0010", "amounts": [{"field": 1, "value": 3}], "texts": [{"position": 30, "text": "JOHN"},)"
+      R"( {"position": 51, "text": "DOE"}, {"position": 190, "text": "123-45-6789"}, {"position": 75, "text": "1 MAIN ST"},)"
+      R"( {"position": 155, "text": "TOWN"}, {"position": 8, "text": "1"}]}]})";
+  cli::Run run = Qf95({"batch"}, taxpayer + "\n" + kInterest + "\n");
+  EXPECT_EQ(run.status, 2);
+  std::vector<Json> answers = Answers(run.out);
+  ASSERT_EQ(answers.size(), 2u) << run.err;
+  EXPECT_NE(answers[0]["error"].get<std::string>().find("PREPARER NOT FOUND"), std::string::npos) << answers[0];
+  EXPECT_TRUE(answers[1].contains("lines")) << answers[1];
 }
 
 // Strings and amounts as nlohmann's dump() writes them.

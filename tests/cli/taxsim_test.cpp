@@ -7,6 +7,8 @@
 // input column is documented.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -121,6 +123,31 @@ TEST_F(TaxsimTest, ChildrenAndChildCareWorkedByHand) {
   ASSERT_EQ(out.size(), 3u) << run.out;
   EXPECT_EQ(out[1], "8,1995,0,-2094,0,1683.00,0.00,0,15.30,11000,0,0,5750,5000,0,250,39,290,2094,0,39");
   EXPECT_EQ(out[2], "9,1995,0,2561,0,6120.00,15.00,0,15.30,40000,0,0,6550,10000,0,23450,3521,960,0,0,3521");
+}
+
+// Rows asking for different detail: every row has the header's columns.
+TEST_F(TaxsimTest, EveryRowHasTheColumnsOfTheHeader) {
+  for (const char* rows : {"1,1995,1,30000,0\n2,1995,1,30000,2\n", "1,1995,1,30000,2\n2,1995,1,30000,0\n"}) {
+    cli::Run run = Qf95({"taxsim"}, std::string("taxsimid,year,mstat,pwages,idtl\n") + rows);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> out = Lines(run.out);
+    ASSERT_EQ(out.size(), 3u) << run.out;
+    auto cells = [](const std::string& line) { return std::count(line.begin(), line.end(), ',') + 1; };
+    EXPECT_EQ(cells(out[1]), cells(out[0])) << run.out;
+    EXPECT_EQ(cells(out[2]), cells(out[0])) << run.out;
+  }
+}
+
+// A taxsimid too long for a return name leaves the return to be named by
+// its line.
+TEST_F(TaxsimTest, JsonNamesOnlyWhatMakesAReturnName) {
+  cli::Run run = Qf95({"taxsim", "--json"}, "taxsimid,year,mstat,pwages\n7,1995,1,100\n123456789,1995,1,100\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> out = Lines(run.out);
+  ASSERT_EQ(out.size(), 2u) << run.out;
+  EXPECT_NE(out[0].find("\"name\":\"T7\""), std::string::npos) << out[0];
+  EXPECT_EQ(out[1].find("\"name\""), std::string::npos) << out[1];
+  EXPECT_EQ(Qf95({"batch"}, run.out).status, 0);
 }
 
 TEST_F(TaxsimTest, RefusesWhatItCannotCalculate) {
