@@ -17,9 +17,7 @@ void RaiseDiagnostic(int code) {
   for (int i = 0; i < g_count; ++i) {
     if (g_codes[i] == code) return;
   }
-  // A full list takes no more: what is shown is what is stored.
-  if (g_count >= kMaxStoredDiagnostics) return;
-  g_codes[g_count++] = static_cast<uint8_t>(code);
+  if (g_count < kMaxStoredDiagnostics) g_codes[g_count++] = static_cast<uint8_t>(code);
   SetColour(0);
   GotoXY(0, g_count + 2);
   PutString(DiagnosticMessage(code));

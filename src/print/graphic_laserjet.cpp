@@ -39,8 +39,7 @@ void Download(int ch, int font, const GlyphInfo& g) {
   SelectFont(font);
   int stride = (g.width + 7) / 8;
   SendFormat("\033*c%dd%dE\033(s%dW", font, ch, 16 + g.height * stride);
-  const GraphicDevice& dv = g_graphic.device;
-  int advance = (g.escapement * dv.xMultiplier + dv.xAddend) / dv.xDivisor;
+  int advance = DeviceColumn(g.escapement);
   uint8_t d[16] = {4, 0, 14, 1, 0, 0};
   Put16(d + 6, -g.left);
   Put16(d + 8, g.top);
@@ -95,16 +94,14 @@ void LaserDrawGlyph(int ch, int font, const GlyphInfo& g) {
     uint8_t b = static_cast<uint8_t>(ch);
     SendBytes(&b, 1);
   }
-  const GraphicDevice& d = g_graphic.device;
-  g_graphic.sentColumn += (g.escapement * d.xMultiplier + d.xAddend) / d.xDivisor;
+  g_graphic.sentColumn += DeviceColumn(g.escapement);
 }
 
 void LaserRule(int32_t h, int32_t w) {
-  const GraphicDevice& d = g_graphic.device;
   g_graphic.y -= h;
   LaserMoveCursor();
-  int width = static_cast<int>((int64_t(w) * d.xMultiplier + d.xAddend) / d.xDivisor) + 1;
-  int height = static_cast<int>((int64_t(h) * d.yMultiplier + d.yAddend) / d.yDivisor) + 1;
+  int width = DeviceColumn(w) + 1;
+  int height = DeviceRow(h) + 1;
   SendFormat("\033*c%da%db0P", width, height);
   g_graphic.y += h;
 }

@@ -59,12 +59,11 @@ void DrawRule(int32_t h, int32_t w) {
     LaserRule(h, w);
     return;
   }
-  const GraphicDevice& d = g_graphic.device;
   int row = DeviceRow(g_graphic.y), column = DeviceColumn(g_graphic.x);
   g_graphic.sentRow = row;
   g_graphic.sentColumn = column;
-  int width = static_cast<int>((int64_t(w) * d.xMultiplier + d.xAddend) / d.xDivisor) + 1;
-  int height = static_cast<int>((int64_t(h) * d.yMultiplier + d.yAddend) / d.yDivisor) + 1;
+  int width = DeviceColumn(w) + 1;
+  int height = DeviceRow(h) + 1;
   RasterBar(row, column - kRasterFirstDot, width, height);
 }
 

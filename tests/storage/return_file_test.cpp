@@ -126,10 +126,15 @@ TEST_F(ReturnFileTest, UseRetKeepsTheOpenFileAndCloseRetTellsTheShell) {
 TEST_F(ReturnFileTest, CloseAllClosesTheReturnAndThePreparerFile) {
   WriteBytes(kPreparerFile, std::vector<uint8_t>(3840, 0));
   OpenPrp();
+  GetPrp(1);
+  g_preparer.numbers[0] = 1;
+  PutPrp();
+  ASSERT_EQ(GetPrp(1), 1);
   ASSERT_EQ(OpenRet("A.T95"), 1);
   CloseAll();
   EXPECT_FALSE(blkIsOpen());
-  EXPECT_EQ(FatalText([] { GetPrp(1); }), "File I/O error 1060: lseek() error -1 in GetPrp()");
+  // With the preparer file closed no preparer is found.
+  EXPECT_EQ(FatalText([] { EXPECT_EQ(GetPrp(1), 0); }), "");
 }
 
 TEST_F(ReturnFileTest, MoreThan26SelectorsAreCut) {
