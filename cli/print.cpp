@@ -31,6 +31,7 @@
 #include "cli/commands.h"
 #include "cli/return_name.h"
 #include "cli/usage.h"
+#include "forms/return_summary.h"
 #include "platform/keyboard.h"
 #include "print/graphic_sink.h"
 #include "print/print_engine.h"
@@ -46,7 +47,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCalculationStatusAt = 412;
 constexpr double kPointsPerUnit = 72.0 / 3600;
 constexpr double kPageWidth = 612, kPageHeight = 792;  // Letter, in points
 const char kGraphicMark[] = "\x1dGRAPHIC";
@@ -260,7 +260,7 @@ int PrintCommand(const Arguments& args) {
     return UsageError("print: qf95 print NAME --text FILE | --pcl FILE | --pdf FILE | --png DIR");
   if (int status = OpenNamedReturn("print", name, false)) return status;
   GetTpr();
-  if (g_taxpayerRecord.text[kCalculationStatusAt] != ' ') {
+  if (g_taxpayerRecord.text[shared_text::kCalcStatus] != ' ') {
     blkClose();
     return Fail("the calculation of " + ReturnFileName(name) + " is not current: run \"qf95 calc " + name +
                 "\" first");

@@ -25,11 +25,11 @@ bool IsTaxpayer(const std::string& key) { return key.compare(0, 5, kTaxpayerCode
 
 // The taxpayer record's summary amounts are the forms' postings.
 bool IsSummaryAmount(const std::string& key, int index) {
-  return IsTaxpayer(key) && index >= summary::kFirst && index < 310;
+  return IsTaxpayer(key) && index >= summary::kFirst && index <= summary::kLast;
 }
 // Its shared text positions are the program's bookkeeping.
 bool IsSharedText(bool taxpayer, int position) {
-  return taxpayer && position >= shared_text::kFirst && position < 512;
+  return taxpayer && position >= shared_text::kFirst && position <= shared_text::kLast;
 }
 
 int Handler(const ScreenEntry& e, int mode) { return e.handler ? e.handler(mode) : 1; }
@@ -92,7 +92,7 @@ void PlaceUndeclared(const RecordImage& image, const RecordLayout& layout) {
   const bool taxpayer = IsTaxpayer(image.key);
   const int values = std::min(static_cast<int>(d->n), static_cast<int>(image.values.size()));
   ForEachDifference(d->values, image.values.data(), values, [&](int i) {
-    if (FindAmountField(layout, i) || (taxpayer && IsSummaryAmount(image.key, i))) return;
+    if (FindAmountField(layout, i) || IsSummaryAmount(image.key, i)) return;
     d->values[i] = image.values[static_cast<size_t>(i)];
     d->changed = true;
   });

@@ -138,7 +138,8 @@ Screen ReadSource(const std::string& path) {
         int first = 0, last = 0, column = 0;
         char dash = 0;
         std::istringstream in(value);
-        if (!(in >> first >> dash >> last >> column) || dash != '-' || first < 3 || last > kLastTextRow ||
+        if (!(in >> first >> dash >> last >> column) || !(in >> std::ws).eof() || dash != '-' || first < 3 ||
+            last > kLastTextRow ||
             first > last || column < 1 || column >= kColumns)
           Fail(where, "panes must be 'FIRST-LAST COLUMN' with rows 3 to 22");
         s.paneFirst = first;

@@ -71,14 +71,6 @@ constexpr const char* kAmountPicture = "#,###,###,##0";
 int g_listed = 0;     // diagnostics listed on rows 3 on
 int g_selected = 0;   // the highlighted one
 
-int ScreenIndexOf(const char* id) {
-  char padded[6];
-  std::snprintf(padded, sizeof padded, "%-5.5s", id);
-  for (int k = 0; k < kScreenCount; ++k)
-    if (std::memcmp(g_screens[k].id, padded, 5) == 0) return k;
-  return -1;
-}
-
 void ShowDiagnostic(int i, bool highlighted) {
   SetColour(highlighted ? kSlotMenu : kSlotNormal);
   GotoXY(0, kFirstListRow + i);
@@ -142,7 +134,7 @@ void RunCalculationScreen() {
 
 int DiagnosticScreenIndex(int code) {
   for (const DiagnosticScreen& d : kDiagnosticScreens)
-    if (d.code == code) return ScreenIndexOf(d.id);
+    if (d.code == code) return ScreenIndexById(d.id);
   return -1;
 }
 

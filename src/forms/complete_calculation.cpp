@@ -109,17 +109,6 @@ bool g_spouseInstanceSeen = false;
 constexpr size_t kStepCount = sizeof kOrder / sizeof kOrder[0];
 
 // The row of the table of screens with the ID, -1 when none has it.
-int ScreenIndexOf(const char* id) {
-  if (!id || !*id) return -1;
-  char padded[6];
-  std::memset(padded, ' ', 5);
-  for (int i = 0; i < 5 && id[i]; ++i) padded[i] = id[i];
-  for (int i = 0; i < kScreenCount; ++i) {
-    if (std::memcmp(g_screens[i].id, padded, 5) == 0) return i;
-  }
-  return -1;
-}
-
 // The handler of each step, through its screen's row: the rows are found
 // once, at the first calculation; the handler is the one the row holds now
 // (installed at start-up, or put in place by a test).
@@ -127,7 +116,7 @@ ScreenHandler StepHandler(size_t step) {
   struct Rows {
     int of[kStepCount];
     Rows() {
-      for (size_t i = 0; i < kStepCount; ++i) of[i] = ScreenIndexOf(kOrder[i].screen);
+      for (size_t i = 0; i < kStepCount; ++i) of[i] = kOrder[i].screen && *kOrder[i].screen ? ScreenIndexById(kOrder[i].screen) : -1;
     }
   };
   static const Rows rows;

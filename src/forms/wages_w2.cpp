@@ -14,6 +14,7 @@
 #include "forms/wage_screens.h"
 #include "forms/wages_helpers.h"
 #include "forms/work_record.h"
+#include "records/0010.h"
 #include "records/W010.h"
 #include "screens/field_decl.h"
 #include "screens/record_state.h"
@@ -69,10 +70,6 @@ constexpr int kPostingSlot[kPostedCount] = {
 
 // Social security wages and tips (box 3 + box 7); on no screen.
 constexpr int kSocSecWagesAndTips = 15;
-// The taxpayer's and the spouse's social security numbers in the taxpayer
-// record.
-constexpr int kTaxpayerSsn = 190;
-constexpr int kSpouseSsn = 201;
 
 constexpr char kW2Key[] = "W010  ";
 
@@ -134,7 +131,7 @@ void PostTotals(bool withCurrent, int owner) {
 
 void ComputeAndPost() {
   int owner = PersonIndex(RecordText(r::kEmployee));
-  int from = owner ? kSpouseSsn : kTaxpayerSsn;
+  int from = owner ? record_0010::kSpouseSsn : record_0010::kSsn;
   for (int i = 0; i < r::kEmployeeSsnLength; ++i)
     RecordText(r::kEmployeeSsn + i) = SharedText(from + i);
   ComputeW2();

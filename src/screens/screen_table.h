@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "screens/field_entry.h"
 
@@ -102,3 +103,16 @@ struct ScreenEntry {
 constexpr int kScreenCount = 118;
 constexpr int kLastScreen = kScreenCount - 1;
 extern ScreenEntry g_screens[kScreenCount];
+
+// The index of the screen with this ID (up to five characters), -1 when
+// there is none.
+inline int ScreenIndexById(const char* id) {
+  if (id == nullptr) return -1;
+  char padded[5];
+  int n = 0;
+  for (; n < 5 && id[n]; ++n) padded[n] = id[n];
+  for (; n < 5; ++n) padded[n] = ' ';
+  for (int k = 0; k < kScreenCount; ++k)
+    if (std::memcmp(g_screens[k].id, padded, 5) == 0) return k;
+  return -1;
+}

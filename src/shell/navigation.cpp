@@ -107,16 +107,11 @@ void RecentFieldsReset() {
 }
 
 int GotoScreenById(const char* id, int16_t* index) {
-  char padded[6];
-  std::snprintf(padded, sizeof padded, "%-5.5s", id);
-  for (int k = 0; k < kScreenCount; ++k) {
-    if (std::memcmp(g_screens[k].id, padded, 5) == 0) {
-      int group = g_screens[k].group;
-      *index = g_formPageMemory[group] ? g_formPageMemory[group] : static_cast<int16_t>(k);
-      return 1;
-    }
-  }
-  return 0;
+  const int k = ScreenIndexById(id);
+  if (k < 0) return 0;
+  int group = g_screens[k].group;
+  *index = g_formPageMemory[group] ? g_formPageMemory[group] : static_cast<int16_t>(k);
+  return 1;
 }
 
 int MenuKey(uint16_t key) {

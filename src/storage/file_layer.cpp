@@ -15,13 +15,6 @@ namespace {
 
 const FileOps* g_ops = &kSystemFileOps;
 
-std::string DirectoryOf(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  if (slash == nullptr) return ".";
-  if (slash == path) return "/";
-  return std::string(path, static_cast<size_t>(slash - path));
-}
-
 std::string BaseOf(const char* path) {
   const char* slash = std::strrchr(path, '/');
   return slash ? slash + 1 : path;
@@ -32,7 +25,7 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }
 
 bool SyncDirectory(const char* path) {
-  int fd = g_ops->open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  int fd = g_ops->open(filDirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return false;
   bool ok = g_ops->sync(fd) == 0;
   int error = errno;
@@ -71,7 +64,7 @@ const FileOps* SetFileOps(const FileOps* ops) {
 
 bool filWritable(const char* path, const struct stat& st) {
   return (st.st_mode & S_IWUSR) != 0 && g_ops->access(path, W_OK, true) == 0 &&
-         g_ops->access(DirectoryOf(path).c_str(), W_OK | X_OK, true) == 0;
+         g_ops->access(filDirectoryOf(path).c_str(), W_OK | X_OK, true) == 0;
 }
 
 int filOpen(const char* path, FileAccess access, struct stat* st, FileProblem* problem) {
@@ -149,6 +142,13 @@ bool filWriteAll(int fd, const void* buffer, size_t count, off_t at) {
   return true;
 }
 
+std::string filDirectoryOf(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  if (slash == nullptr) return ".";
+  if (slash == path) return "/";
+  return std::string(path, static_cast<size_t>(slash - path));
+}
+
 std::string filTempName(const char* path) { return std::string(path) + ".~" + std::to_string(getpid()); }
 
 int filReplace(const char* path, const uint8_t* bytes, size_t size, const struct stat* like,
@@ -212,6 +212,6 @@ void RemoveIfStale(const char* entry, void* context) {
 }  // namespace
 
 void filRemoveStale(const char* path) {
-  StaleSearch search{BaseOf(path) + ".~", DirectoryOf(path)};
+  StaleSearch search{BaseOf(path) + ".~", filDirectoryOf(path)};
   g_ops->listNames(search.directory.c_str(), RemoveIfStale, &search);
 }

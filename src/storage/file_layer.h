@@ -95,6 +95,8 @@ int filReplace(const char* path, const uint8_t* bytes, size_t size, const struct
 // run recognises them. RemoveStale removes those of `path` whose process
 // is gone (or is this one and not writing them now).
 std::string filTempName(const char* path);
+// The directory a path names its file in: "." for a bare name.
+std::string filDirectoryOf(const char* path);
 void filRemoveStale(const char* path);
 
 // Whether the file `path` may be written (owner's write bit, the user's

@@ -88,12 +88,6 @@ int NewHandle(std::shared_ptr<MemoryFile> file, bool writable) {
   return kFirstHandle + static_cast<int>(slot);
 }
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 void Describe(const MemoryFile& f, struct stat* st) {
   std::memset(st, 0, sizeof *st);
   st->st_mode = static_cast<mode_t>(S_IFREG | (f.mode & 07777));
@@ -309,7 +303,7 @@ int MemSetBlocking(int fd) { return MemSync(fd); }
 int MemListNames(const char* directory, void (*each)(const char*, void*), void* context) {
   std::vector<std::string> found;
   for (const auto& [name, file] : State().names)
-    if (DirectoryOf(name) == directory) found.push_back(name.substr(name.rfind('/') + 1));
+    if (filDirectoryOf(name.c_str()) == directory) found.push_back(name.substr(name.rfind('/') + 1));
   for (const std::string& name : found) each(name.c_str(), context);
   return 0;
 }

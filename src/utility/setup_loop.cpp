@@ -33,11 +33,8 @@ int SetupNavigationKey(uint16_t key) { return g_navigation ? g_navigation(key) :
 namespace {
 
 ScreenEntry* FindScreen(const char* id) {
-  char padded[6];
-  std::snprintf(padded, sizeof padded, "%-5.5s", id);
-  for (ScreenEntry& e : g_screens)
-    if (std::strcmp(e.id, padded) == 0) return &e;
-  return nullptr;
+  const int k = ScreenIndexById(id);
+  return k < 0 ? nullptr : &g_screens[k];
 }
 
 void ShowAll(int (*fields)(int)) {

@@ -86,6 +86,7 @@ const BadSource kBadSources[] = {
     {"NoKey", "X", "id: X\n", "T\n", "missing 'key:'"},
     {"PanesOffTheRows", "X", "id: X\nkey: X010\npanes: 2-5 10\n", "T\n", "panes must be"},
     {"PanesWithoutColumn", "X", "id: X\nkey: X010\npanes: 3-5\n", "T\n", "panes must be"},
+    {"PanesWithMore", "X", "id: X\nkey: X010\npanes: 3-5 10 junk\n", "T\n", "panes must be"},
     {"FieldAcrossPanes", "X", "id: X\nkey: X010\npanes: 3-4 10\n", "T\n\n        ____\n",
      "crosses the panes' column"},
 };
