@@ -37,21 +37,25 @@ struct Entry {
   int indexBlock;
 };
 
+// A size as printf's "%llu" takes it on every system ("%zu" is not known
+// to the Windows C library's printf).
+unsigned long long Count(size_t n) { return n; }
+
 class Checker {
  public:
   explicit Checker(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
 
   FileCheck Run() {
     if (bytes_.size() < size_t(kBlockSize)) {
-      Problem("the file is %zu bytes long, shorter than its header block", bytes_.size());
+      Problem("the file is %llu bytes long, shorter than its header block", Count(bytes_.size()));
       return result_;
     }
     if (bytes_.size() % kBlockSize != 0)
-      Problem("the file is %zu bytes long, not a whole number of %d-byte blocks (cut short?)",
-              bytes_.size(), kBlockSize);
+      Problem("the file is %llu bytes long, not a whole number of %d-byte blocks (cut short?)",
+              Count(bytes_.size()), kBlockSize);
     size_t whole = bytes_.size() / kBlockSize;
     blocks_ = whole >= kBlockLimit ? int(kBlockLimit) - 1 : int(whole);
-    if (whole >= kBlockLimit) Problem("the file holds %zu blocks, more than a return file can", whole);
+    if (whole >= kBlockLimit) Problem("the file holds %llu blocks, more than a return file can", Count(whole));
     result_.blocks = blocks_;
     uses_.assign(size_t(blocks_) + 1, Use{});
     CheckHeader();
@@ -377,7 +381,7 @@ int CheckCommand(const Arguments& args) {
                 check.blocks, check.records, check.indexBlocks, check.freeBlocks);
     return kExitOk;
   }
-  std::printf("%s: %zu problem%s found\n", file.c_str(), check.problems.size(),
+  std::printf("%s: %llu problem%s found\n", file.c_str(), Count(check.problems.size()),
               check.problems.size() == 1 ? "" : "s");
   return kExitProblem;
 }
