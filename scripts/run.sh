@@ -29,7 +29,7 @@ if [ -z "$data" ]; then
   echo "usage: scripts/run.sh [--data DIR] [program options]" >&2
   exit 2
 fi
-bash "$root/scripts/deps.sh" build
+bash "$root/scripts/deps.sh" program
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQFIL_TESTS=OFF -DQFIL_BENCH=OFF >/dev/null
 ninja -C "$root/build"
 mkdir -p -- "$data"
