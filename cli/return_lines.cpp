@@ -40,14 +40,6 @@ constexpr FormName kFormNames[] = {
     {"W070", "1996 estimated tax worksheet"},               {"W090", "Supplemental schedule"},
 };
 
-// "line38_tax" -> "38", "line33a_boxes" -> "33a": the line a record
-// source's field name carries where its label names none.
-std::string LineOfName(const char* name) {
-  if (std::strncmp(name, "line", 4) != 0) return "";
-  std::string line;
-  for (const char* p = name + 4; *p && *p != '_'; ++p) line += *p;
-  return line;
-}
 
 std::string Trimmed(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
@@ -98,7 +90,7 @@ std::unique_ptr<FormLines> Describe(const std::string& code) {
       if (!f.amount) continue;
       const FieldInfo* info = FindAmountField(*layout, f.index);
       d->lines.push_back(
-          MakeLine(f.index, info ? KindDecimals(info->kind) : 0, *f.line ? f.line : LineOfName(f.name), f.label));
+          MakeLine(f.index, info ? KindDecimals(info->kind) : 0, ShownLineOf(f), f.label));
     }
     return d;
   }
@@ -140,6 +132,17 @@ void ForEachLine(Each each) {
 }
 
 }  // namespace
+
+// "line38_tax" -> "38", "line33a_boxes" -> "33a": the line a record
+// source's field name carries where its label names none.
+static std::string LineOfName(const char* name) {
+  if (std::strncmp(name, "line", 4) != 0) return "";
+  std::string line;
+  for (const char* p = name + 4; *p && *p != '_'; ++p) line += *p;
+  return line;
+}
+
+std::string ShownLineOf(const RecordField& f) { return *f.line ? f.line : LineOfName(f.name); }
 
 std::string FormOfRecord(const std::string& code) {
   for (const FormName& f : kFormNames)

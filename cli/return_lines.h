@@ -9,9 +9,13 @@
 #include <nlohmann/json.hpp>
 
 class JsonWriter;
+struct RecordField;
 
 nlohmann::ordered_json ReturnLines();
 // The same lines written as the JSON list ReturnLines().dump() gives.
 void WriteReturnLines(JsonWriter* out);
+// The line a record source's field is shown on: its form line, or where its
+// label names none the one its name carries ("line38_tax" -> "38").
+std::string ShownLineOf(const RecordField& f);
 // The form name of a record code ("1040B" -> "1040", "B010" -> "Schedule B").
 std::string FormOfRecord(const std::string& code);

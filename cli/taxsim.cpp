@@ -24,9 +24,14 @@
 
 #include "cli/calculate_return.h"
 #include "cli/commands.h"
+#include "cli/record_layout.h"
+#include "cli/return_lines.h"
 #include "cli/return_name.h"
 #include "cli/usage.h"
 #include "forms/figures_1995.h"
+#include "records/1040A.h"
+#include "records/1040B.h"
+#include "screens/record_field.h"
 #include "storage/file_layer.h"
 #include "storage/file_ops_memory.h"
 
@@ -174,30 +179,33 @@ bool RowToReturn(const Row& row, double extraWages, Json* out, std::string* erro
   return true;
 }
 
-// The first amount of a record on a form line.
-int32_t LineValue(const Json& answer, const char* record, const char* line) {
-  for (const Json& l : answer["lines"])
-    if (l["record"] == record && l["line"] == line) return l["value"].is_number_integer() ? l["value"].get<int32_t>() : 0;
+// The amount of a record's field (by its record source's name), found in
+// the answer by the line and label it is shown with; 0 where the answer
+// does not list it.
+int32_t Field(const Json& answer, const char* record, int field) {
+  const RecordSource* source = FindRecordSource(std::string(record) + std::string(5 - std::strlen(record), ' '));
+  for (int i = 0; source != nullptr && i < source->fieldCount; ++i) {
+    const RecordField& f = source->fields[i];
+    if (!f.amount || f.index != field) continue;
+    const std::string line = ShownLineOf(f);
+    for (const Json& l : answer["lines"])
+      if (l["record"] == record && l["line"] == line && l["label"] == f.label) return l["value"].get<int32_t>();
+  }
   return 0;
 }
 
-// The amount of a field by its record and label.
-int32_t Field(const Json& answer, const char* record, const char* label) {
-  for (const Json& l : answer["lines"])
-    if (l["record"] == record && l["label"] == label) return l["value"].get<int32_t>();
-  return 0;
-}
+namespace f1040a = record_1040a;
+namespace f1040b = record_1040b;
 
 int32_t IncomeTax(const Json& answer) {
-  return Field(answer, "1040B", "Total tax. Add lines 46 through 53 and the dotted line") -
-         Field(answer, "1040B", "Self-employment tax (Schedule SE)") -
-         Field(answer, "1040B", "Earned income credit (EIC Worksheets)");
+  return Field(answer, "1040B", f1040b::kLine54TotalTax) - Field(answer, "1040B", f1040b::kLine47SeTax) -
+         Field(answer, "1040B", f1040b::kLine57Eic);
 }
 
 // Employee and employer social security and Medicare on wages, with the
 // self-employment tax.
 double Fica(const Row& row, const Json& answer) {
-  double total = Field(answer, "1040B", "Self-employment tax (Schedule SE)");
+  double total = Field(answer, "1040B", f1040b::kLine47SeTax);
   for (const char* column : {"pwages", "swages"}) {
     double w = Get(row, column);
     if (w <= 0) continue;
@@ -333,16 +341,13 @@ int TaxsimCommand(const Arguments& args) {
     if (detail) {
       const char* b = "1040B";
       std::printf(",%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                  Field(answer, b, "Amount from line 31 (adjusted gross income)"),
-                  Field(answer, "1040A", "Unemployment compensation"),
-                  LineValue(answer, "1040A", "20b"),
-                  Field(answer, b, "Standard deduction (chart or worksheet)"),
-                  Field(answer, b, "Exemptions: $2,500 x line 6e (worksheet if line 32 > $86,025)"),
-                  Field(answer, b, "Itemized deductions (Schedule A, line 28)"),
-                  Field(answer, b, "Taxable income. Line 35 minus line 36 (not less than 0)"), Field(answer, b, "Tax"),
-                  Field(answer, b, "Child and dependent care credit (2441)"),
-                  Field(answer, b, "Earned income credit (EIC Worksheets)"),
-                  Field(answer, b, "Alternative minimum tax (Form 6251)"), Field(answer, b, "Add lines 38 and 39"));
+                  Field(answer, b, f1040b::kLine32Agi), Field(answer, "1040A", f1040a::kLine19Unemployment),
+                  Field(answer, "1040A", f1040a::kLine20bTaxableSocSec),
+                  Field(answer, b, f1040b::kLine34StandardDeduction), Field(answer, b, f1040b::kLine36ExemptionAmount),
+                  Field(answer, b, f1040b::kLine34Itemized), Field(answer, b, f1040b::kLine37TaxableIncome),
+                  Field(answer, b, f1040b::kLine38Tax), Field(answer, b, f1040b::kLine41CareCredit),
+                  Field(answer, b, f1040b::kLine57Eic), Field(answer, b, f1040b::kLine48Amt),
+                  Field(answer, b, f1040b::kLine40));
     }
     std::printf("\n");
   }

@@ -125,6 +125,22 @@ TEST_F(TaxsimTest, ChildrenAndChildCareWorkedByHand) {
   EXPECT_EQ(out[2], "9,1995,0,2561,0,6120.00,15.00,0,15.30,40000,0,0,6550,10000,0,23450,3521,960,0,0,3521");
 }
 
+// Social security benefits, worked from the 1995 Social Security Benefits
+// Worksheet: single, 70, wages 30,000, benefits 10,000. Half the benefits
+// and the wages 35,000; over the 25,000 base by 10,000 and over 34,000 by
+// 1,000: 85% of 1,000 = 850 plus the smaller of half the benefits and half
+// of 9,000 (4,500) = 5,350, less than 85% of the benefits: v12 5,350, AGI
+// 35,350. Standard deduction single and 65: 3,900 + 950 = 4,850; taxable
+// 35,350 - 4,850 - 2,500 = 28,000, Tax Table (28,000-28,050) 4,812. The
+// next 100 dollars of wages add 85 of benefits: 28% of 185 = 42%.
+TEST_F(TaxsimTest, SocialSecurityBenefitsWorkedByHand) {
+  cli::Run run = Qf95({"taxsim"}, "taxsimid,year,mstat,page,pwages,gssi,idtl\n3,1995,1,70,30000,10000,2\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> out = Lines(run.out);
+  ASSERT_EQ(out.size(), 2u) << run.out;
+  EXPECT_EQ(out[1], "3,1995,0,4812,0,4590.00,42.00,0,15.30,35350,0,5350,4850,2500,0,28000,4812,0,0,0,4812");
+}
+
 // Rows asking for different detail: every row has the header's columns.
 TEST_F(TaxsimTest, EveryRowHasTheColumnsOfTheHeader) {
   for (const char* rows : {"1,1995,1,30000,0\n2,1995,1,30000,2\n", "1,1995,1,30000,2\n2,1995,1,30000,0\n"}) {
