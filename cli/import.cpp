@@ -436,12 +436,6 @@ bool ParseImport(const Json& root, std::vector<RecordImage>* images, std::string
   return false;
 }
 
-bool ParseImport(const std::string& input, std::vector<RecordImage>* images, std::string* error,
-                 const std::vector<std::string>& extraMembers) {
-  Json root;
-  return ParseImportJson(input, &root, error) && ParseImport(root, images, error, extraMembers);
-}
-
 EnteredRecords EnterImages(const std::vector<RecordImage>& images) {
   EnteredRecords result;
   SetReturnSelected(true);

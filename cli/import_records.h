@@ -17,9 +17,6 @@ bool ParseImportJson(const std::string& input, nlohmann::ordered_json* root, std
 // the caller reads itself (batch takes "name").
 bool ParseImport(const nlohmann::ordered_json& root, std::vector<RecordImage>* images, std::string* error,
                  const std::vector<std::string>& extraMembers = {});
-// Both steps.
-bool ParseImport(const std::string& input, std::vector<RecordImage>* images, std::string* error,
-                 const std::vector<std::string>& extraMembers = {});
 
 struct EnteredRecords {
   bool ok = true;
