@@ -202,12 +202,19 @@ TEST_F(ScreensKeysTmux, EmptyFieldsShowOnTheTerminalInTheShippedColours) {
   ASSERT_TRUE(WaitFor("not found, create it")) << tmux_.Capture();
   tmux_.Keys("y");
   ASSERT_TRUE(WaitFor("First name, initial")) << tmux_.Capture();
-  // The empty first-name field: 21 blanks on a blue background.
-  std::string colours = e2e::TmuxSession::Shell("tmux -L " + tmux_.Socket() + " capture-pane -e -p -t t");
-  size_t row = colours.find("Taxpayer");
-  ASSERT_NE(row, std::string::npos) << colours;
-  std::string line = colours.substr(row, colours.find('\n', row) - row);
-  EXPECT_NE(line.find("\033[44m" + std::string(21, ' ')), std::string::npos) << line;
+  // The empty first-name field: 21 blanks on a blue background. The screen
+  // may reach the terminal in more than one write, so the row is read again
+  // until its fields are there (at most ten seconds).
+  const std::string blankField = "\033[44m" + std::string(21, ' ');
+  std::string line;
+  for (int i = 0; i < 200; ++i) {
+    std::string colours = e2e::TmuxSession::Shell("tmux -L " + tmux_.Socket() + " capture-pane -e -p -t t");
+    size_t row = colours.find("Taxpayer");
+    line = row == std::string::npos ? colours : colours.substr(row, colours.find('\n', row) - row);
+    if (line.find(blankField) != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_NE(line.find(blankField), std::string::npos) << line;
 }
 
 TEST_F(ScreensKeysTmux, WaitAtExitShowsItsMessageAndAHangUpEndsIt) {

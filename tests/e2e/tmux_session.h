@@ -55,10 +55,21 @@ class TmuxSession {
   void Stop() { Shell("tmux -L " + socket_ + " kill-server 2>/dev/null"); }
   void Keys(const std::string& keys) { Shell("tmux -L " + socket_ + " send-keys -t t " + keys); }
   std::string Capture() { return Shell("tmux -L " + socket_ + " capture-pane -p -t t"); }
-  // Waits until the screen contains `text`, for at most ten seconds.
+  // Waits until the screen contains `text`, for at most ten seconds, and
+  // then until it holds still: a screen may reach the terminal in more than
+  // one write, and a loaded machine lets a capture fall between them.
   bool WaitFor(const std::string& text) {
     for (int i = 0; i < 200; ++i) {
-      if (Capture().find(text) != std::string::npos) return true;
+      std::string now = Capture();
+      if (now.find(text) != std::string::npos) {
+        for (int j = 0; j < 40; ++j) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(25));
+          std::string next = Capture();
+          if (next == now) break;
+          now = std::move(next);
+        }
+        return true;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
