@@ -3,7 +3,11 @@
 // blanks trimmed; a form line number that starts that text ("7", "15b") is
 // the field's form line. A field with no text of its own (touching the one
 // before it, or behind only dots) takes the label of the field before it on
-// the row.
+// the row. A screen set in two columns is read column by column; a label
+// wrapped from the rows above (rows of its column without a field that open
+// with a line number or letter) is read whole; a lettered line ("b Other
+// business property") takes its number from the line above it or from the
+// field lettered one less before it on its row ("20b").
 #pragma once
 #include <string>
 

@@ -84,6 +84,48 @@ TEST(FieldLabels, TextLeftOfTheFieldWithLeadersAndLineNumbers) {
   }
 }
 
+TEST(FieldLabels, TwoColumnsWrappedAndLetteredLines) {
+  // Schedule C's expenses as its screen sets them: the left column's fields
+  // end at column 36, the right column's labels start after that gap.
+  Screen s({
+      {4, " 8 Advertising .......... __________  20 Rent or lease:"},
+      {5, " 9 Bad debts from sales                a Vehicles, machinery, equip . __________"},
+      {6, "   or services .......... __________   b Other business property .... __________"},
+      {7, "13 Depreciation and sec.              24 Travel:"},
+      {8, "   179 expense deduction  __________   c 50% of line 24b subject to"},
+      {9, "19 Pension and profit-                  limitations ................ __________"},
+      {10, "   sharing plans ........ __________"},
+      {11, " 8 Add lines 5, 6 and 7                                               __________"},
+      {12, "   Net capital gain for the tax on line 8            __________"},
+      {13, "Campaign fund                         You _"},
+      {14, "38 Tax.  Check if from:  a Tax Table _  b Tax Rate Schedules _"},
+  });
+  struct Case {
+    const char* label;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Advertising", "8"},
+      {"Rent or lease: Vehicles, machinery, equip", "20a"},  // the heading above, the number its line's
+      {"Bad debts from sales or services", "9"},              // wrapped onto the row below
+      {"Other business property", "20b"},
+      {"Depreciation and sec. 179 expense deduction", "13"},  // "179" is no line of its own
+      {"Travel: 50% of line 24b subject to limitations", "24c"},  // two rows up
+      {"Pension and profit-sharing plans", "19"},
+      {"Add lines 5, 6 and 7", "8"},
+      {"Net capital gain for the tax on line 8", ""},  // the row above labels its own field
+      {"Campaign fund You", ""},                        // no second column: the text is one
+      {"Tax. Check if from: a Tax Table", "38"},
+      {"Tax Rate Schedules", "38b"},
+  };
+  ASSERT_EQ(s.marks.size(), std::size(cases));
+  for (size_t n = 0; n < s.marks.size(); ++n) {
+    FieldLabel l = LabelOfMark(s.rows, s.marks.data(), int(s.marks.size()), int(n));
+    EXPECT_EQ(l.label, cases[n].label) << "mark " << n;
+    EXPECT_EQ(l.line, cases[n].line) << "mark " << n;
+  }
+}
+
 struct TextCase {
   int kind, length;
   bool enterable, upper;
