@@ -84,7 +84,10 @@ bool EnterAndCalculate(const std::vector<RecordImage>& images, const std::string
     return false;
   }
   GetTpr();
+  // No screen shows the diagnostics as they are raised: the answer lists them.
+  SetDiagnosticsPainted(false);
   *count = CompleteCalculation();
+  SetDiagnosticsPainted(true);
   blkCommit();
   *warnings = std::move(entered.warnings);
   return true;

@@ -6,6 +6,7 @@
 namespace {
 
 bool g_collecting = false;
+bool g_painted = true;
 int g_count = 0;
 uint8_t g_codes[kMaxStoredDiagnostics];
 
@@ -18,10 +19,13 @@ void RaiseDiagnostic(int code) {
     if (g_codes[i] == code) return;
   }
   if (g_count < kMaxStoredDiagnostics) g_codes[g_count++] = static_cast<uint8_t>(code);
+  if (!g_painted) return;
   SetColour(0);
   GotoXY(0, g_count + 2);
   PutString(DiagnosticMessage(code));
 }
+
+void SetDiagnosticsPainted(bool painted) { g_painted = painted; }
 
 void BeginCollectingDiagnostics() {
   g_collecting = true;

@@ -55,3 +55,6 @@ bool CollectingDiagnostics();
 int DiagnosticCount();
 int DiagnosticAt(int i);  // 0 outside 0..count-1
 bool DiagnosticRaised(int code);  // the list holds `code`
+// Whether a raised diagnostic's message is painted (on unless turned off:
+// a calculation without a screen, as qf95 batch runs it, paints nothing).
+void SetDiagnosticsPainted(bool painted);

@@ -76,10 +76,33 @@ int WithoutTrailingBlanks(const char* text, int length) {
   return length;
 }
 
-// Where the run of values from `i` on that are all zero ends.
+// Where the run of values from `i` on that are all zero ends (near it:
+// the caller passes over the zeros left), looked at sixteen values at a
+// time (a record is mostly zero).
 unsigned SkipZeros(const int32_t* values, unsigned i, unsigned n) {
+  while (i + 16 <= n) {
+    uint64_t w[8];
+    std::memcpy(w, values + i, sizeof w);
+    if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) != 0) break;
+    i += 16;
+  }
   while (i + 4 <= n && (values[i] | values[i + 1] | values[i + 2] | values[i + 3]) == 0) i += 4;
   return i;
+}
+
+// The blanks from text[i] on, ending before `length` (text[length - 1] is
+// not a blank), counted eight at a time.
+int BlankRun(const char* text, int i, int length) {
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  int run = 0;
+  while (i + run + 8 <= length) {
+    uint64_t word;
+    std::memcpy(&word, text + i + run, 8);
+    if (word != kBlanks) break;
+    run += 8;
+  }
+  while (text[i + run] == ' ') ++run;
+  return run;
 }
 
 void AddToIndex(RecordDescriptor* d) {
@@ -212,8 +235,7 @@ void PutRec(RecordDescriptor* d, int force) {
       stream[size++] = static_cast<uint8_t>(d->text[i++]);
       continue;
     }
-    int run = 0;
-    while (d->text[i + run] == ' ') ++run;  // ends before `length`: no trailing blanks
+    int run = BlankRun(d->text, i, length);
     i += run;
     while (run >= 3) {
       int n = run > 255 ? 255 : run;

@@ -64,6 +64,19 @@ TEST_F(DiagnosticsTest, TwentyStoredAndLaterOnesOnlyShownOnRow22) {
   EXPECT_EQ(DiagnosticCount(), 0);
 }
 
+TEST_F(DiagnosticsTest, UnpaintedTheListStillFills) {
+  SetDiagnosticsPainted(false);
+  BeginCollectingDiagnostics();
+  RaiseDiagnostic(kDiagNeed6251For2441);
+  RaiseDiagnostic(kDiagSpouseW2NotJoint);
+  SetDiagnosticsPainted(true);
+  EXPECT_EQ(DiagnosticCount(), 2);
+  EXPECT_EQ(DiagnosticAt(1), kDiagSpouseW2NotJoint);
+  for (int row = 0; row < 25; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
+  RaiseDiagnostic(kDiagMayOwePenalty);  // painted again once switched back
+  EXPECT_EQ(Start(5, 10), "You may ow");
+}
+
 TEST(DiagnosticMessageTest, Table) {
   EXPECT_STREQ(DiagnosticMessage(2), "");
   EXPECT_STREQ(DiagnosticMessage(4), "");
