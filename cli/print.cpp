@@ -11,9 +11,6 @@
 //           text and rules), every other form as its full-text printout in
 //           a monospaced face;
 //   --png   the same pages as pictures, DIR/page01.png, page02.png, ...
-#include <cairo-ft.h>
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <stdlib.h>
@@ -28,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cairo_library.h"
 #include "cli/commands.h"
 #include "cli/return_name.h"
 #include "cli/usage.h"
@@ -141,6 +139,7 @@ std::vector<TextPage> SplitPages(const std::string& bytes) {
 }
 
 struct Fonts {
+  const CairoLibrary* cairo;
   FT_Library library = nullptr;
   cairo_font_face_t* faces[10] = {};
   FT_Face ft[10] = {};
@@ -152,17 +151,17 @@ struct Fonts {
     for (int f = 0; f < 10; ++f) {
       std::string path = std::string(kGraphicFontDir) + "/" + kGraphicFontFaces[f].file;
       if (FT_New_Face(library, path.c_str(), 0, &ft[f])) return false;
-      faces[f] = cairo_ft_font_face_create_for_ft_face(ft[f], 0);
+      faces[f] = cairo->ft_font_face_create_for_ft_face(ft[f], 0);
     }
     std::string path = std::string(kGraphicFontDir) + "/DejaVuSansMono.ttf";
     if (FT_New_Face(library, path.c_str(), 0, &monoFt)) return false;
-    mono = cairo_ft_font_face_create_for_ft_face(monoFt, 0);
+    mono = cairo->ft_font_face_create_for_ft_face(monoFt, 0);
     return true;
   }
   ~Fonts() {
     for (auto* f : faces)
-      if (f) cairo_font_face_destroy(f);
-    if (mono) cairo_font_face_destroy(mono);
+      if (f) cairo->font_face_destroy(f);
+    if (mono) cairo->font_face_destroy(mono);
     for (FT_Face f : ft)
       if (f) FT_Done_Face(f);
     if (monoFt) FT_Done_Face(monoFt);
@@ -172,31 +171,33 @@ struct Fonts {
 
 // One page, in points.
 void DrawGraphic(cairo_t* cr, const Fonts& fonts, const std::vector<Mark>& marks) {
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  const CairoLibrary* cairo = fonts.cairo;
+  cairo->set_source_rgb(cr, 0, 0, 0);
   int current = -1;
   for (const Mark& m : marks) {
     if (m.rule) {
       // The printers' bars are one dot more than their size.
-      cairo_rectangle(cr, m.x * kPointsPerUnit, (m.y - m.h) * kPointsPerUnit, (m.w + 12) * kPointsPerUnit,
+      cairo->rectangle(cr, m.x * kPointsPerUnit, (m.y - m.h) * kPointsPerUnit, (m.w + 12) * kPointsPerUnit,
                       (m.h + 12) * kPointsPerUnit);
-      cairo_fill(cr);
+      cairo->fill(cr);
       continue;
     }
     if (m.font != current) {
-      cairo_set_font_face(cr, fonts.faces[m.font]);
-      cairo_set_font_size(cr, kGraphicFontFaces[m.font].points);
+      cairo->set_font_face(cr, fonts.faces[m.font]);
+      cairo->set_font_size(cr, kGraphicFontFaces[m.font].points);
       current = m.font;
     }
     cairo_glyph_t g = {FT_Get_Char_Index(fonts.ft[m.font], m.ch), m.x * kPointsPerUnit, m.y * kPointsPerUnit};
-    cairo_show_glyphs(cr, &g, 1);
+    cairo->show_glyphs(cr, &g, 1);
   }
 }
 
 // A text page: 8-point monospaced, 10 lines an inch, centred across.
 void DrawText(cairo_t* cr, const Fonts& fonts, const TextPage& page) {
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_font_face(cr, fonts.mono);
-  cairo_set_font_size(cr, 8);
+  const CairoLibrary* cairo = fonts.cairo;
+  cairo->set_source_rgb(cr, 0, 0, 0);
+  cairo->set_font_face(cr, fonts.mono);
+  cairo->set_font_size(cr, 8);
   size_t width = 0;
   for (const auto& passes : page.lines)
     for (const std::string& p : passes) width = std::max(width, p.size());
@@ -212,8 +213,8 @@ void DrawText(cairo_t* cr, const Fonts& fonts, const TextPage& page) {
         // to the right the second time.
         bool again = n > 0 && c < passes[n - 1].size() && passes[n - 1][c] == pass[c];
         char text[2] = {pass[c], 0};
-        cairo_move_to(cr, left + advance * double(c) + (again ? 0.35 : 0), y);
-        cairo_show_text(cr, text);
+        cairo->move_to(cr, left + advance * double(c) + (again ? 0.35 : 0), y);
+        cairo->show_text(cr, text);
       }
     }
   }
@@ -288,43 +289,46 @@ int PrintCommand(const Arguments& args) {
 
   std::vector<TextPage> pages = SplitPages(ReadFile(temporary));
   fs::remove(temporary);
-  Fonts fonts;
+  std::string why;
+  const CairoLibrary* cairo = LoadCairo(&why);
+  if (cairo == nullptr) return Fail(why);
+  Fonts fonts{cairo};
   if (!fonts.Load()) return Fail(std::string("cannot read the fonts in ") + kGraphicFontDir);
   size_t graphic = 0;
   cairo_surface_t* pdf = nullptr;
   if (format == "--pdf") {
-    pdf = cairo_pdf_surface_create(target.c_str(), kPageWidth, kPageHeight);
-    if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) return Fail("cannot write " + target);
+    pdf = cairo->pdf_surface_create(target.c_str(), kPageWidth, kPageHeight);
+    if (cairo->surface_status(pdf) != CAIRO_STATUS_SUCCESS) return Fail("cannot write " + target);
   } else {
     std::error_code e;
     fs::create_directories(target, e);
   }
   for (size_t n = 0; n < pages.size(); ++n) {
     cairo_surface_t* surface = pdf;
-    if (!pdf) surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 850, 1100);
-    cairo_t* cr = cairo_create(surface);
+    if (!pdf) surface = cairo->image_surface_create(CAIRO_FORMAT_RGB24, 850, 1100);
+    cairo_t* cr = cairo->create(surface);
     if (!pdf) {
-      cairo_set_source_rgb(cr, 1, 1, 1);
-      cairo_paint(cr);
-      cairo_scale(cr, 100.0 / 72, 100.0 / 72);
+      cairo->set_source_rgb(cr, 1, 1, 1);
+      cairo->paint(cr);
+      cairo->scale(cr, 100.0 / 72, 100.0 / 72);
     }
     if (pages[n].graphic && graphic < g_pages.size()) DrawGraphic(cr, fonts, g_pages[graphic++]);
     else DrawText(cr, fonts, pages[n]);
-    cairo_destroy(cr);
+    cairo->destroy(cr);
     if (pdf) {
-      cairo_surface_show_page(pdf);
+      cairo->surface_show_page(pdf);
     } else {
       char file[32];
       std::snprintf(file, sizeof file, "page%02zu.png", n + 1);
-      bool ok = cairo_surface_write_to_png(surface, (fs::path(target) / file).c_str()) == CAIRO_STATUS_SUCCESS;
-      cairo_surface_destroy(surface);
+      bool ok = cairo->surface_write_to_png(surface, (fs::path(target) / file).c_str()) == CAIRO_STATUS_SUCCESS;
+      cairo->surface_destroy(surface);
       if (!ok) return Fail("cannot write " + (fs::path(target) / file).string());
     }
   }
   if (pdf) {
-    cairo_surface_finish(pdf);
-    bool ok = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(pdf);
+    cairo->surface_finish(pdf);
+    bool ok = cairo->surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    cairo->surface_destroy(pdf);
     if (!ok) return Fail("cannot write " + target);
   }
   return kExitOk;

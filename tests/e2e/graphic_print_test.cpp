@@ -178,7 +178,22 @@ TEST(GraphicPrint, Qf95PrintsTheReturnAsPdfPngPclAndText) {
   EXPECT_TRUE(fs::exists(fs::path(dir) / "pages" / "page01.png"));
   EXPECT_TRUE(fs::exists(fs::path(dir) / "pages" / "page03.png"));
 
-  ASSERT_EQ(Shell(dir, qf95 + " print SMITH --pcl out.pcl"), 0);
+  // cairo is brought in only to draw: the dynamic linker's account of the
+  // files it loads names it for a PDF and not for a PCL printout.
+  auto loaded = [&](const std::string& format, const std::string& file) {
+    std::string log = (fs::path(dir) / "loaded").string();
+    EXPECT_EQ(Shell(dir, "LD_DEBUG=files LD_DEBUG_OUTPUT=" + log + " " + qf95 + " print SMITH " + format + " " + file),
+              0);
+    std::string all;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("loaded.", 0) == 0) {
+        all += Read(e.path());
+        fs::remove(e.path());
+      }
+    return all;
+  };
+  EXPECT_NE(loaded("--pdf", "again.pdf").find("libcairo"), std::string::npos);
+  EXPECT_EQ(loaded("--pcl", "out.pcl").find("libcairo"), std::string::npos);
   std::string pcl = Read(fs::path(dir) / "out.pcl");
   EXPECT_NE(pcl.find("\033*c0d4F"), std::string::npos);
   ASSERT_EQ(Shell(dir, qf95 + " print SMITH --text out.txt"), 0);
