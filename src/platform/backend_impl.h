@@ -38,6 +38,8 @@ void ResetMouse();
 void ResetVideo();
 void ResetSystem();
 
+// Forgets the signals recorded and not yet acted on (each system's own).
+void ResetSignals();
 // Acts on signals recorded since the last poll (termination, SIGINT break).
 void ServiceSignals();
 // Installs the SIGTERM/SIGHUP/SIGINT recorders; with `restore`, also the

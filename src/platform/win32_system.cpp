@@ -1,5 +1,4 @@
-// DOS version, clock, program path, the break vector and orderly
-// termination on Windows. The console control handler runs on a thread of
+// Signals, the program's path and where standard error goes on Windows. The console control handler runs on a thread of
 // its own: it only records what arrived and wakes the input wait; the input
 // poll acts on it (ServiceSignals).
 #ifdef _WIN32
@@ -21,10 +20,6 @@ volatile LONG g_terminateSignal = 0;
 volatile LONG g_interruptSignal = 0;
 void (*g_restore)() = nullptr;
 HANDLE g_signalEvent = nullptr;
-
-BreakRoutine g_break = nullptr;
-TerminateRoutine g_terminate = nullptr;
-int g_terminateStatus = 0;
 
 BOOL WINAPI OnControl(DWORD event) {
   switch (event) {
@@ -65,34 +60,6 @@ void* SignalEvent() {
 
 }  // namespace win32
 
-void DosVersion(int* major, int* minor) {
-  if (major) *major = 6;
-  if (minor) *minor = 22;
-}
-
-std::tm LocalTime() {
-  if (const char* fixed = std::getenv("QFIL95_CLOCK")) {
-    std::tm t = {};
-    char tail = 0;
-    if (std::sscanf(fixed, "%d-%d-%d %d:%d%c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
-                    &t.tm_min, &tail) == 5 &&
-        t.tm_mon >= 1 && t.tm_mon <= 12 && t.tm_mday >= 1 && t.tm_mday <= 31 && t.tm_hour >= 0 &&
-        t.tm_hour <= 23 && t.tm_min >= 0 && t.tm_min <= 59) {
-      t.tm_year -= 1900;
-      t.tm_mon -= 1;
-      std::tm normal = t;
-      _mkgmtime(&normal);  // fills in the day of the week and of the year
-      t.tm_wday = normal.tm_wday;
-      t.tm_yday = normal.tm_yday;
-      return t;
-    }
-  }
-  std::time_t now = std::time(nullptr);
-  std::tm t = {};
-  localtime_s(&t, &now);
-  return t;
-}
-
 std::string ProgramPath() {
   char buffer[MAX_PATH * 2];
   DWORD n = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
@@ -100,29 +67,17 @@ std::string ProgramPath() {
   return std::string(buffer, n);
 }
 
-BreakRoutine SetBreakVector(BreakRoutine routine) {
-  BreakRoutine previous = g_break;
-  g_break = routine;
-  return previous;
-}
-
-BreakRoutine GetBreakVector() { return g_break; }
-
 bool StandardErrorOnScreen() {
   return &detail::Active() != &detail::HeadlessBackend() &&
          GetFileType(GetStdHandle(STD_ERROR_HANDLE)) == FILE_TYPE_CHAR;
 }
-
-void SetTerminateRoutine(TerminateRoutine routine) { g_terminate = routine; }
-
-int TerminateStatus() { return g_terminateStatus; }
 
 namespace detail {
 
 void ServiceSignals() {
   if (InterlockedExchange(&g_terminateSignal, 0)) Terminate(1);
   if (InterlockedExchange(&g_interruptSignal, 0))
-    if (g_break) g_break();
+    if (BreakRoutine routine = GetBreakVector()) routine();
 }
 
 void InstallSignalHandlers(void (*restore)()) {
@@ -134,20 +89,7 @@ void InstallSignalHandlers(void (*restore)()) {
   }
 }
 
-void Terminate(int status) {
-  g_terminateStatus = status;
-  if (TerminateRoutine routine = g_terminate) {
-    g_terminate = nullptr;
-    routine();
-  }
-  StopBackend();
-  std::exit(status);
-}
-
-void ResetSystem() {
-  g_break = nullptr;
-  g_terminate = nullptr;
-  g_terminateStatus = 0;
+void ResetSignals() {
   g_terminateSignal = 0;
   g_interruptSignal = 0;
 }
