@@ -51,6 +51,22 @@ struct Screen {
   }
 };
 
+struct LabelCase {
+  const char* label;
+  const char* line;
+};
+
+// The label and line of each mark of `s`, in the order of its marks.
+template <size_t N>
+void ExpectLabels(const Screen& s, const LabelCase (&cases)[N]) {
+  ASSERT_EQ(s.marks.size(), N);
+  for (size_t n = 0; n < N; ++n) {
+    FieldLabel l = LabelOfMark(s.rows, s.marks.data(), int(N), int(n));
+    EXPECT_EQ(l.label, cases[n].label) << "mark " << n;
+    EXPECT_EQ(l.line, cases[n].line) << "mark " << n;
+  }
+}
+
 TEST(FieldLabels, TextLeftOfTheFieldWithLeadersAndLineNumbers) {
   Screen s({
       {4, "  7 Wages, salaries, tips, etc. (from the W-2 Worksheets) ........... __________"},
@@ -60,11 +76,7 @@ TEST(FieldLabels, TextLeftOfTheFieldWithLeadersAndLineNumbers) {
       {9, " 1  Medical and dental expenses (see page A-1):"},
       {10, "     ______________________________              __________^__"},
   });
-  struct Case {
-    const char* label;
-    const char* line;
-  };
-  const Case cases[] = {
+  const LabelCase cases[] = {
       {"Wages, salaries, tips, etc. (from the W-2 Worksheets)", "7"},  // "etc." keeps its dot
       {"Total IRA distributions", "15a"},
       {"Taxable amount", "15b"},  // the text after the field before it
@@ -76,12 +88,7 @@ TEST(FieldLabels, TextLeftOfTheFieldWithLeadersAndLineNumbers) {
       {"Medical and dental expenses (see page A-1)", "1"},
       {"Medical and dental expenses (see page A-1)", "1"},  // touching the one before
   };
-  ASSERT_EQ(s.marks.size(), std::size(cases));
-  for (size_t n = 0; n < s.marks.size(); ++n) {
-    FieldLabel l = LabelOfMark(s.rows, s.marks.data(), int(s.marks.size()), int(n));
-    EXPECT_EQ(l.label, cases[n].label) << "mark " << n;
-    EXPECT_EQ(l.line, cases[n].line) << "mark " << n;
-  }
+  ExpectLabels(s, cases);
 }
 
 TEST(FieldLabels, TwoColumnsWrappedAndLetteredLines) {
@@ -100,11 +107,7 @@ TEST(FieldLabels, TwoColumnsWrappedAndLetteredLines) {
       {13, "Campaign fund                         You _"},
       {14, "38 Tax.  Check if from:  a Tax Table _  b Tax Rate Schedules _"},
   });
-  struct Case {
-    const char* label;
-    const char* line;
-  };
-  const Case cases[] = {
+  const LabelCase cases[] = {
       {"Advertising", "8"},
       {"Rent or lease: Vehicles, machinery, equip", "20a"},  // the heading above, the number its line's
       {"Bad debts from sales or services", "9"},              // wrapped onto the row below
@@ -118,12 +121,7 @@ TEST(FieldLabels, TwoColumnsWrappedAndLetteredLines) {
       {"Tax. Check if from: a Tax Table", "38"},
       {"Tax Rate Schedules", "38b"},
   };
-  ASSERT_EQ(s.marks.size(), std::size(cases));
-  for (size_t n = 0; n < s.marks.size(); ++n) {
-    FieldLabel l = LabelOfMark(s.rows, s.marks.data(), int(s.marks.size()), int(n));
-    EXPECT_EQ(l.label, cases[n].label) << "mark " << n;
-    EXPECT_EQ(l.line, cases[n].line) << "mark " << n;
-  }
+  ExpectLabels(s, cases);
 }
 
 struct TextCase {
