@@ -25,6 +25,7 @@
 #include "cli/commands.h"
 #include "cli/field_values.h"
 #include "cli/import_records.h"
+#include "cli/plain_json.h"
 #include "cli/record_image.h"
 #include "cli/screen_entry.h"
 #include "cli/record_layout.h"
@@ -304,6 +305,9 @@ bool ReadRecord(const Json& record, int version, std::vector<RecordImage>* image
 // The input as JSON: its nesting and its syntax checked (the syntax error's
 // place and reason found by a second reading only when there is one).
 bool ReadImportText(const std::string& input, Json* root, Failure* failure) {
+  // Most input is plain JSON, read quickly (and so nested no deeper than
+  // allowed); the rest the full parser reads.
+  if (ParsePlainJson(input, kMaxDepth, root)) return true;
   if (TooDeep(input))
     return failure->Set("lists and objects nested more than " + std::to_string(kMaxDepth) + " deep");
   *root = Json::parse(input, nullptr, false);
