@@ -21,7 +21,9 @@ namespace {
 
 constexpr char kTaxpayerCode[] = "0010 ";
 
-bool IsTaxpayer(const std::string& key) { return key.compare(0, 5, kTaxpayerCode) == 0; }
+bool IsTaxpayer(const std::string& key) {
+  return key.size() >= 5 && std::memcmp(key.data(), kTaxpayerCode, 5) == 0;
+}
 
 // The taxpayer record's summary amounts are the forms' postings.
 bool IsSummaryAmount(const std::string& key, int index) {
@@ -72,16 +74,20 @@ bool OpenScreen(int index, char instance) {
   return found != 0;
 }
 
-// Calls `each` with every index below n where a and b differ, passing
-// over equal stretches eight bytes at a time.
+// Calls `each` with every index below n where a and b differ, in order,
+// passing over equal stretches 32 bytes at a time.
 template <typename T, typename Each>
 void ForEachDifference(const T* a, const T* b, int n, Each each) {
-  constexpr int kStep = static_cast<int>(8 / sizeof(T));
+  constexpr int kStep = static_cast<int>(32 / sizeof(T));
   int i = 0;
-  for (; i + kStep <= n; i += kStep)
-    if (std::memcmp(a + i, b + i, 8) != 0)
-      for (int k = i; k < i + kStep; ++k)
-        if (a[k] != b[k]) each(k);
+  for (; i + kStep <= n; i += kStep) {
+    uint64_t x[4], y[4];
+    std::memcpy(x, a + i, sizeof x);
+    std::memcpy(y, b + i, sizeof y);
+    if (((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0) continue;
+    for (int k = i; k < i + kStep; ++k)
+      if (a[k] != b[k]) each(k);
+  }
   for (; i < n; ++i)
     if (a[i] != b[i]) each(i);
 }

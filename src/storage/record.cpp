@@ -76,18 +76,11 @@ int WithoutTrailingBlanks(const char* text, int length) {
   return length;
 }
 
-// Where the run of values from `i` on that are all zero ends (near it:
-// the caller passes over the zeros left), looked at sixteen values at a
-// time (a record is mostly zero).
-unsigned SkipZeros(const int32_t* values, unsigned i, unsigned n) {
-  while (i + 16 <= n) {
-    uint64_t w[8];
-    std::memcpy(w, values + i, sizeof w);
-    if ((w[0] | w[1] | w[2] | w[3] | w[4] | w[5] | w[6] | w[7]) != 0) break;
-    i += 16;
-  }
-  while (i + 4 <= n && (values[i] | values[i + 1] | values[i + 2] | values[i + 3]) == 0) i += 4;
-  return i;
+// Whether values[i, i + 8) are all zero, looked at as four words.
+bool EightZeros(const int32_t* values) {
+  uint64_t w[4];
+  std::memcpy(w, values, sizeof w);
+  return (w[0] | w[1] | w[2] | w[3]) == 0;
 }
 
 // The blanks from text[i] on, ending before `length` (text[length - 1] is
@@ -214,17 +207,22 @@ void PutRec(RecordDescriptor* d, int force) {
   uint8_t* stream = buffer.data();
   size_t size = 0;
   bool any = false;
-  for (unsigned i = SkipZeros(d->values, 0, d->n); i < d->n; i = SkipZeros(d->values, i + 1, d->n)) {
-    uint32_t v = static_cast<uint32_t>(d->values[i]);
-    if (v == 0) continue;
-    any = true;
-    if (i < 250) {
-      stream[size++] = static_cast<uint8_t>(i);
-    } else {
-      stream[size++] = static_cast<uint8_t>(249 + i / 250);
-      stream[size++] = static_cast<uint8_t>(i % 250);
+  // Eight values at a time: a record is mostly zero.
+  for (unsigned block = 0; block < d->n; block += 8) {
+    const unsigned stop = block + 8 <= d->n ? block + 8 : d->n;
+    if (stop == block + 8 && EightZeros(d->values + block)) continue;
+    for (unsigned i = block; i < stop; ++i) {
+      uint32_t v = static_cast<uint32_t>(d->values[i]);
+      if (v == 0) continue;
+      any = true;
+      if (i < 250) {
+        stream[size++] = static_cast<uint8_t>(i);
+      } else {
+        stream[size++] = static_cast<uint8_t>(249 + i / 250);
+        stream[size++] = static_cast<uint8_t>(i % 250);
+      }
+      for (int k = 0; k < 4; ++k) stream[size++] = static_cast<uint8_t>(v >> (8 * k));
     }
-    for (int k = 0; k < 4; ++k) stream[size++] = static_cast<uint8_t>(v >> (8 * k));
   }
   stream[size++] = kPartEnd;
 
