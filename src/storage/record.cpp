@@ -66,6 +66,12 @@ struct Reader {
 // eight characters at a time (a text area is mostly blank).
 int WithoutTrailingBlanks(const char* text, int length) {
   constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  while (length >= 32) {
+    uint64_t w[4];
+    std::memcpy(w, text + length - 32, sizeof w);
+    if (((w[0] ^ kBlanks) | (w[1] ^ kBlanks) | (w[2] ^ kBlanks) | (w[3] ^ kBlanks)) != 0) break;
+    length -= 32;
+  }
   while (length >= 8) {
     uint64_t word;
     std::memcpy(&word, text + length - 8, 8);
@@ -82,6 +88,7 @@ bool EightZeros(const int32_t* values) {
   std::memcpy(w, values, sizeof w);
   return (w[0] | w[1] | w[2] | w[3]) == 0;
 }
+bool SixteenZeros(const int32_t* values) { return EightZeros(values) && EightZeros(values + 8); }
 
 // The blanks from text[i] on, ending before `length` (text[length - 1] is
 // not a blank), counted eight at a time.
@@ -209,6 +216,8 @@ void PutRec(RecordDescriptor* d, int force) {
   bool any = false;
   // Eight values at a time: a record is mostly zero.
   for (unsigned block = 0; block < d->n; block += 8) {
+    while (block + 16 <= d->n && SixteenZeros(d->values + block)) block += 16;
+    if (block >= d->n) break;
     const unsigned stop = block + 8 <= d->n ? block + 8 : d->n;
     if (stop == block + 8 && EightZeros(d->values + block)) continue;
     for (unsigned i = block; i < stop; ++i) {
