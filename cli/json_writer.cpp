@@ -82,6 +82,10 @@ void JsonWriter::Integer(int64_t value) {
 }
 
 void JsonWriter::Amount(int32_t stored, int decimals) {
+  if (decimals == 0) {  // most amounts: whole dollars
+    Integer(stored);
+    return;
+  }
   int64_t unit = 1;
   for (int i = 0; i < decimals; ++i) unit *= 10;
   if (stored % unit == 0) {

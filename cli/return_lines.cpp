@@ -102,10 +102,12 @@ std::unique_ptr<FormLines> Describe(const std::string& code) {
 
 // What a record code shows; nullptr for one that is no form of the return.
 const FormLines* LinesOf(const char* code) {
-  static std::unordered_map<std::string, std::unique_ptr<FormLines>> known;
-  std::string key(code, 5);
-  auto it = known.find(key);
-  if (it == known.end()) it = known.emplace(key, Describe(key)).first;
+  // By the code's five characters taken as one number.
+  static std::unordered_map<uint64_t, std::unique_ptr<FormLines>> known;
+  uint64_t packed = 0;
+  std::memcpy(&packed, code, 5);
+  auto it = known.find(packed);
+  if (it == known.end()) it = known.emplace(packed, Describe(std::string(code, 5))).first;
   return it->second.get();
 }
 

@@ -40,6 +40,9 @@ inline char& RecordText(int pos) {
   }
   return d->text[pos];
 }
+// Whether the `length` text positions from pos of the current record all
+// read as blank (as RecordText reads them), looked at eight at a time.
+bool RecordTextBlank(int pos, int length);
 // Writes `text` into `length` positions from pos of the current record's
 // text, padding with blanks after its end.
 void SetRecordText(int pos, int length, const char* text);

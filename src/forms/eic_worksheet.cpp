@@ -108,11 +108,7 @@ constexpr FieldDecl kEIC4Fields[] = {
     Computed("net earnings from self-employment", r::kLine5NetSeEarnings),
 };
 
-bool TextBlank(int pos, int length) {
-  for (int i = 0; i < length; ++i)
-    if (RecordText(pos + i) != ' ') return false;
-  return true;
-}
+bool TextBlank(int pos, int length) { return RecordTextBlank(pos, length); }
 
 void SetTextRun(int pos, int length, char c) {
   for (int i = 0; i < length; ++i) RecordText(pos + i) = c;

@@ -41,8 +41,7 @@ constexpr FieldDecl kOIFields[] = {
 };
 
 bool LineBlank(int i) {
-  for (int c = 0; c < kDescriptionLength; ++c)
-    if (RecordText(DescriptionAt(i) + c) != ' ') return false;
+  if (!RecordTextBlank(DescriptionAt(i), kDescriptionLength)) return false;
   return RecordAmount(r::kIncome1Amount + i) == 0;
 }
 

@@ -73,8 +73,7 @@ bool ContinuationRowInUse(int k) {
   const int lengths[] = {r::kCont1DescriptionLength, r::kCont1AcquiredLength,
                          r::kCont1SoldLength};
   for (int t = 0; t < 3; ++t)
-    for (int i = 0; i < lengths[t]; ++i)
-      if (RecordText(texts[t] + d::kRowTextStride * k + i) != ' ') return true;
+    if (!RecordTextBlank(texts[t] + d::kRowTextStride * k, lengths[t])) return true;
   return F(r::kCont1Price + k) != 0 || F(r::kCont1Cost + k) != 0 || F(r::kCont1Loss + k) != 0 ||
          F(r::kCont1Gain + k) != 0;
 }

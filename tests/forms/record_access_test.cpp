@@ -38,6 +38,35 @@ TEST_F(RecordAccessTest, OutsideTheCurrentRecordNothingIsReadOrWritten) {
   EXPECT_EQ(CurrentRecord(), &g_screenRecord);
 }
 
+TEST_F(RecordAccessTest, TextBlankAsRecordTextReadsEachPosition) {
+  MakeCurrent(&g_workRecord);
+  RecordDescriptor& d = g_workRecord;
+  std::memset(d.text, ' ', size_t(d.t - 1));
+  const int last = d.t - 2;
+  d.text[20] = 'A';
+  d.text[last] = 'Z';
+  struct Case {
+    int pos, length;
+    bool blank;
+  };
+  const Case cases[] = {
+      {0, 20, true},     {0, 21, false},       {20, 1, false},      {21, 30, true},
+      {13, 8, false},    {21, last - 21, true}, {21, last - 20, false},
+      {-10, 10, true},   {-10, 31, false},     {last + 1, 50, true},  // the zero and beyond read as blank
+      {5, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pos << " " << c.length);
+    bool byPosition = true;
+    for (int k = 0; k < c.length; ++k) byPosition = byPosition && RecordText(c.pos + k) == ' ';
+    EXPECT_EQ(byPosition, c.blank) << "the case itself";
+    EXPECT_EQ(RecordTextBlank(c.pos, c.length), c.blank);
+  }
+  d.text[30] = 0;  // a zero inside the text is no blank
+  EXPECT_FALSE(RecordTextBlank(24, 8));
+  MakeCurrent(nullptr);
+}
+
 TEST_F(RecordAccessTest, SummaryCopySeesBothEndsOfTheSummaryOnly) {
   GetRec(&g_taxpayerRecord, "0010");
   struct Case {
