@@ -33,6 +33,8 @@ namespace {
 namespace a = f1040a;
 
 bool DependentListed(int k) {
+  // Most rows are blank, which lists no one.
+  if (RecordTextBlank(a::DependentName(k), record_1040a::kDependent1NameLength)) return false;
   for (int i = 0; i < record_1040a::kDependent1NameLength; ++i) {
     char c = RecordText(a::DependentName(k) + i);
     if (c > ' ' && c <= '~') return true;
