@@ -51,6 +51,7 @@ struct ShownLine {
   int decimals = 0;
   std::string line, label;
   std::string json;  // "line":"..","label":"..","value":
+  std::string whole;  // the form's start and json: the line of a record without an instance letter
 };
 
 struct FormLines {
@@ -70,6 +71,8 @@ ShownLine MakeLine(int index, int decimals, std::string line, std::string label)
   return s;
 }
 
+void DescribeLines(FormLines* d, const RecordLayout& layout, const RecordSource* source);
+
 std::unique_ptr<FormLines> Describe(const std::string& code) {
   std::string form = FormOfRecord(code);
   const RecordLayout* layout = FindRecordLayout(code);
@@ -82,22 +85,27 @@ std::unique_ptr<FormLines> Describe(const std::string& code) {
   d->json += ",\"record\":";
   AppendJsonString(&d->json, d->record);
   const RecordSource* source = FindRecordSource(code);
-  if (source != nullptr && form == "1040") {
+  DescribeLines(d.get(), *layout, source);
+  for (ShownLine& s : d->lines) s.whole = d->json + "," + s.json;
+  return d;
+}
+
+void DescribeLines(FormLines* d, const RecordLayout& layout, const RecordSource* source) {
+  if (source != nullptr && d->form == "1040") {
     // Every line of Form 1040, zero or not, in the order of its source.
     d->every = true;
     for (int i = 0; i < source->fieldCount; ++i) {
       const RecordField& f = source->fields[i];
       if (!f.amount) continue;
-      const FieldInfo* info = FindAmountField(*layout, f.index);
+      const FieldInfo* info = FindAmountField(layout, f.index);
       d->lines.push_back(
           MakeLine(f.index, info ? KindDecimals(info->kind) : 0, ShownLineOf(f), f.label));
     }
-    return d;
+    return;
   }
   // Other forms: the computed lines their screens name.
-  for (const FieldInfo& f : layout->amounts)
+  for (const FieldInfo& f : layout.amounts)
     if (!f.enterable && !f.line.empty()) d->lines.push_back(MakeLine(f.index, KindDecimals(f.kind), f.line, f.label));
-  return d;
 }
 
 // What a record code shows; nullptr for one that is no form of the return.
@@ -172,12 +180,14 @@ Json ReturnLines() {
 void WriteReturnLines(JsonWriter* out) {
   out->BeginArray();
   ForEachLine([&](const FormLines& form, const char* key, const ShownLine& shown, int32_t value) {
-    out->Raw(form.json);
-    if (key[5] != ' ') {
+    if (key[5] == ' ') {
+      out->Raw(shown.whole, true);
+    } else {
+      out->Raw(form.json);
       out->Key("instance");
       out->String(std::string_view(key + 5, 1));
+      out->Raw(shown.json, true);
     }
-    out->Raw(shown.json, true);
     out->Amount(value, shown.decimals);
     out->EndObject();
   });
