@@ -15,28 +15,24 @@
 #include "print/print_marks.h"
 #include "print/print_state.h"
 #include "print_layouts.h"
+#include "records/0010.h"
 #include "storage/preparer.h"
 #include "storage/record.h"
 
 namespace {
 
-// Taxpayer record: the Y/N answers of the presidential election campaign,
-// the filing status digit, the year the spouse died (status 5), and the
-// amount field holding the return's preparer number.
-constexpr int kTaxpayerCampaign = 6, kSpouseCampaign = 7;
-constexpr int kFilingStatus = 8;
-constexpr int kSpouseDiedYear = 9;
-constexpr int kPreparerNumber = 1;
+namespace tp = record_0010;
 
 // Page 1 work area: campaign boxes 0-3, filing status 4-8, year 9-10, the
-// record's boxes from 11 (6a, 6b, 6d ...), line 7's "DCB" 14-16, line 13's
-// "CGD" 17-19, line 20a's marker 20, the SEP box of line 27 at 21.
-constexpr int kFrontBoxes = 11, kFrontBoxCount = 9;
+// boxes 6a, 6b and 6d at 11-13, line 7's "DCB" 14-16, line 13's "CGD"
+// 17-19, line 20a's marker 20, the SEP box of line 27 at 21.
+constexpr int kBox6aAt = 11, kBox6bAt = 12, kBox6dAt = 13;
 constexpr int kDcbAt = 14, kCgdAt = 17, kSocSecMarkAt = 20, kSepBoxAt = 21;
 
 // Page 2 work area.
 constexpr int kItemizeElectedAt = 6;   // "IE" beside line 34
 constexpr int kBlankFieldsAt = 30, kBlankFieldsCount = 99;
+constexpr int kTaxFromBoxesAt = 8;
 constexpr int kOtherCreditBoxesAt = 14, kRecaptureBoxesAt = 18;
 constexpr int kRrtaAt = 68;
 constexpr int kForm1099BoxAt = 21, kForm2439BoxAt = 22, kForm4136BoxAt = 23;
@@ -44,14 +40,16 @@ constexpr int kSelfEmployedBoxAt = 24;
 constexpr int kNoticeAt = 30, kNoticeCount = 105;
 constexpr int kNoticeLineWidth = 35;
 constexpr int kPreparerDateAt = 150;
-// Preparer record text: the self-employed flag, and the name that only the
-// full-text printout of the graphic page shows.
+// Preparer record text (the preparer file, not a record of the return): the
+// self-employed flag, and the name that only the full-text printout of the
+// graphic page shows.
 constexpr int kPreparerSelfEmployed = 0;
 constexpr int kPreparerNameAt = 114, kPreparerNameLength = 25;
 
-// Page 2, record 1040B text: the AMT markers beside lines 41 and 42 move to
-// positions 0-2 (the line 33a boxes are printed by then) and stay at 53-55.
-constexpr int kCareAmtAt = 0;
+// Page 2, record 1040B text: the AMT marker beside line 41 moves to the
+// positions of the first three line 33a boxes (printed by then); the one
+// beside line 42 stays where it is.
+constexpr int kCareAmtAt = f1040b::kYou65;
 
 char* W() { return g_printWork.s; }
 
@@ -73,14 +71,17 @@ void PrintFrontPage() {
   const RecordDescriptor& a = g_taxpayerRecord;
   GetRec(&f, "1040A");
 
-  MarkYN(0, a, kTaxpayerCampaign);
-  MarkYN(2, a, kSpouseCampaign);
-  char status = a.text[kFilingStatus];
+  MarkYN(0, a, tp::kCampaignFundTaxpayer);
+  MarkYN(2, a, tp::kCampaignFundSpouse);
+  char status = a.text[tp::kFilingStatus];
   if (status >= '1' && status <= '5') W()[3 + (status - '0')] = 'X';
-  W()[9] = a.text[kSpouseDiedYear];
-  W()[10] = a.text[kSpouseDiedYear + 1];
+  static_assert(tp::kWidowYearLength == 2);
+  W()[9] = a.text[tp::kWidowYear];
+  W()[10] = a.text[tp::kWidowYear + 1];
 
-  for (int i = 0; i < kFrontBoxCount; ++i) MarkX(kFrontBoxes + i, i);
+  MarkX(kBox6aAt, f1040a::kBox6a);
+  MarkX(kBox6bAt, f1040a::kBox6b);
+  MarkX(kBox6dAt, f1040a::kBox6d);
 
   FillBlank(kDcbAt, 3);
   if (a.values[summary::kTaxableCareBenefits] != 0) std::memcpy(W() + kDcbAt, "DCB", 3);
@@ -109,7 +110,7 @@ void PrintSignatureArea(bool textLayout) {
 
   PreparerRecord saved = g_preparer;
   int savedNumber = g_preparerNumber;
-  int number = g_taxpayerRecord.values[kPreparerNumber];
+  int number = g_taxpayerRecord.values[tp::kPreparerNumber];
   GetPrp(number);
   if (number > 0) {
     std::tm now = plat::LocalTime();
@@ -132,12 +133,13 @@ void PrintBackPage(bool textLayout) {
   FillBlank(kBlankFieldsAt, kBlankFieldsCount);
   GetRec(&f, "1040B");
 
-  for (int i = 0; i <= f1040b::kNoStandardBox; ++i) MarkX(i, i);
+  // W s[0..5]: the four line 33a boxes, 33b and 33c, in the record's order.
+  for (int k = f1040b::kYou65; k <= f1040b::kNoStandardBox; ++k) MarkX(k - f1040b::kYou65, k);
   FillBlank(kItemizeElectedAt, 2);
   if (f.text[f1040b::kItemizingShown] == 'Y' && f.text[f1040b::kElectItemized] == 'Y')
     std::memcpy(W() + kItemizeElectedAt, "IE", 2);
   f.values[f1040b::kTax] += f.values[f1040b::kForm8814];
-  for (int i = 0; i < 4; ++i) MarkX(f1040b::kTaxFromBoxes + i, f1040b::kTaxFromBoxes + i);
+  for (int i = 0; i < 4; ++i) MarkX(kTaxFromBoxesAt + i, f1040b::kTaxFromBoxes + i);
   MarkNZ(12, f1040b::kForm4970);
   MarkNZ(13, f1040b::kForm4972);
   PrintSection(0);

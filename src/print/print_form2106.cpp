@@ -10,12 +10,12 @@
 #include "print/print_sections.h"
 #include "print/print_marks.h"
 #include "print/print_state.h"
+#include "records/2106A.h"
 #include "storage/record.h"
 
 namespace {
 
-constexpr int kPersonAt = 0;
-constexpr int kOffDutyAnswer = 11;  // line 19
+namespace r = record_2106a;
 
 bool LoadPerson() {
   char key[8];
@@ -28,20 +28,20 @@ bool LoadPerson() {
 void PrintHandler_F2106P1() {
   CHECK_SECTIONS(F2106P1, 1);
   if (!LoadPerson()) return;
-  MarkX(0, 3);  // qualified performing artist
-  MarkX(1, 4);  // impairment-related work expenses
-  SetOwner(kPersonAt);
+  MarkX(0, r::kPerformingArtist);
+  MarkX(1, r::kImpairmentRelated);
+  SetOwner(r::kPerson);
   PrintSection(0);
 }
 
 void PrintHandler_F2106P2() {
   CHECK_SECTIONS(F2106P2, 1);
   if (!LoadPerson()) return;
-  SetOwner(kPersonAt);
-  MarkYES(0, 10);  // 18
-  MarkYES(3, kOffDutyAnswer);
-  if (g_screenRecord.text[kOffDutyAnswer] == ' ') std::memcpy(g_printWork.s + 3, "N/A", 3);
-  MarkYES(6, 12);  // 20
-  MarkYES(9, 13);  // 21
+  SetOwner(r::kPerson);
+  MarkYES(0, r::kLine18AnotherVehicle);
+  MarkYES(3, r::kLine19OffDutyUse);
+  if (g_screenRecord.text[r::kLine19OffDutyUse] == ' ') std::memcpy(g_printWork.s + 3, "N/A", 3);
+  MarkYES(6, r::kLine20Evidence);
+  MarkYES(9, r::kLine21WrittenEvidence);
   PrintSection(0);
 }

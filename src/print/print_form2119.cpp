@@ -6,13 +6,12 @@
 #include "print/print_layout.h"
 #include "print/print_sections.h"
 #include "print/print_marks.h"
+#include "records/2119A.h"
 #include "storage/record.h"
 
 namespace {
 
-constexpr int kAgeAnswer = 3;    // line 10
-constexpr int kOwnedAnswer = 4;  // line 11
-constexpr int kOwnerAnswer = 5;  // line 12
+namespace r = record_2119a;
 
 // W s[w], s[w+1], s[w+2]: "X" in the box of the person the answer names.
 void MarkWho(int w, int k) {
@@ -27,11 +26,11 @@ void MarkWho(int w, int k) {
 void PrintHandler_F2119() {
   CHECK_SECTIONS(F2119, 1);
   if (!GetRec(&g_screenRecord, "2119A")) return;
-  MarkYN(0, 0);  // 2
-  MarkYN(2, 1);  // 3
-  MarkYN(4, 2);  // 9
-  MarkWho(6, kAgeAnswer);
-  MarkYN(9, kOwnedAnswer);
-  MarkWho(11, kOwnerAnswer);
+  MarkYN(0, r::kLine2NewHomeBought);
+  MarkYN(2, r::kLine3RentedOrBusiness);
+  MarkYN(4, r::kLine9PlanToReplace);
+  MarkWho(6, r::kLine10Age55OrOlder);
+  MarkYN(9, r::kLine11OwnedAndUsed3Years);
+  MarkWho(11, r::kLine12OwnerAtSale);
   PrintSection(0);
 }

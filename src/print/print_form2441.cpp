@@ -4,12 +4,14 @@
 #include "print_layouts.h"
 #include "print/print_layout.h"
 #include "print/print_marks.h"
+#include "records/2441A.h"
 #include "storage/record.h"
 
 namespace {
 
+namespace r = record_2441a;
+
 constexpr const char* kRecordKey = "2441A";
-constexpr int kPriorYearCredit = 48;
 constexpr int kPriorYearAt = 19, kPriorYearWidth = 17;
 constexpr const char* kPriorYearPicture = " PYE $###,###. ";
 
@@ -19,7 +21,7 @@ void PrintHandler_F2441P1() {
   static_assert(kLayoutSectionCount_F2441P1 == 1);
   if (!GetRec(&g_screenRecord, kRecordKey)) return;
   AmountField(kPriorYearAt, kPriorYearWidth, kPriorYearPicture,
-              g_screenRecord.values[kPriorYearCredit]);
+              g_screenRecord.values[r::kPriorYearCredit]);
   PrintSection(0);
 }
 

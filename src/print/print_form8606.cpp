@@ -9,6 +9,7 @@
 #include "print/print_sections.h"
 #include "print/print_marks.h"
 #include "print/print_state.h"
+#include "records/8606A.h"
 #include "storage/record.h"
 
 namespace {
@@ -20,7 +21,7 @@ void PrintHandler_F8606() {
   char key[8];
   std::snprintf(key, sizeof key, "8606A%c", g_printRun.instance);
   if (!GetRec(&g_screenRecord, key)) return;
-  SetOwner(0);
+  SetOwner(record_8606a::kOwner);
   std::memset(g_printWork.s + kSignatureAt, g_printRun.useUnderline ? ' ' : '_',
               kSignatureLength);
   PrintSection(0);

@@ -7,6 +7,7 @@
 #include "print/print_sections.h"
 #include "print/print_marks.h"
 #include "print/print_state.h"
+#include "records/8829A.h"
 #include "storage/record.h"
 
 void PrintHandler_F8829() {
@@ -14,6 +15,6 @@ void PrintHandler_F8829() {
   char key[8];
   std::snprintf(key, sizeof key, "8829A%c", g_printRun.instance);
   if (!GetRec(&g_screenRecord, key)) return;
-  SetOwner(1);
+  SetOwner(record_8829a::kOwner);
   PrintSection(0);
 }

@@ -6,13 +6,14 @@
 #include "print_layouts.h"
 #include "print/print_layout.h"
 #include "print/print_marks.h"
+#include "records/8615A.h"
 #include "storage/record.h"
 
 namespace {
 
-constexpr int kParentStatus = 0;          // 1-5
-constexpr int kParentStatusCount = 5;
-constexpr int kWorksheetTaxAnswer = 0;    // "Y": line 17 from the worksheet
+namespace r = record_8615a;
+
+constexpr int kParentStatusCount = 5;     // the parent's filing status, 1-5
 constexpr int kWorksheetTaxBoxAt = 5;
 
 }  // namespace
@@ -26,8 +27,8 @@ void PrintHandler_F6251() {
 void PrintHandler_F8615() {
   static_assert(kLayoutSectionCount_F8615 == 1);
   if (!GetRec(&g_screenRecord, "8615A")) return;
-  int32_t status = g_screenRecord.values[kParentStatus];
+  int32_t status = g_screenRecord.values[r::kParentFilingStatus];
   if (status >= 1 && status <= kParentStatusCount) g_printWork.s[status - 1] = 'X';
-  MarkX(kWorksheetTaxBoxAt, kWorksheetTaxAnswer);
+  MarkX(kWorksheetTaxBoxAt, r::kLine17WorksheetUsed);  // "Y": line 17 from the worksheet
   PrintSection(0);
 }

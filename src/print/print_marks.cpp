@@ -4,17 +4,23 @@
 
 #include "print/print_layout.h"
 #include "print/print_state.h"
+#include "records/0010.h"
 #include "screens/field_convert.h"
 
 namespace {
+
+namespace tp = record_0010;
 
 // Where the taxpayer record keeps each person's names and number.
 struct PersonFields {
   int firstAt, lastAt, ssnAt;
 };
-constexpr PersonFields kTaxpayerFields{30, 51, 190};
-constexpr PersonFields kSpouseFields{305, 326, 201};
-constexpr int kFirstNameLength = 21, kLastNameLength = 23;
+constexpr PersonFields kTaxpayerFields{tp::kFirstName, tp::kLastName, tp::kSsn};
+constexpr PersonFields kSpouseFields{tp::kSpouseFirstName, tp::kSpouseLastName, tp::kSpouseSsn};
+constexpr int kFirstNameLength = tp::kFirstNameLength, kLastNameLength = tp::kLastNameLength;
+static_assert(tp::kSpouseFirstNameLength == kFirstNameLength &&
+              tp::kSpouseLastNameLength == kLastNameLength &&
+              tp::kSsnLength == kHeaderSsnLength && tp::kSpouseSsnLength == kHeaderSsnLength);
 
 char& WorkChar(int at) { return g_printWork.s[at]; }
 

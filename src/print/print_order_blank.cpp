@@ -14,6 +14,8 @@
 
 namespace {
 
+// The order record "O010" has no source under data/records: its fields are
+// those of the order blank's screens, named with them.
 constexpr int kStateAt = 10;
 constexpr int kDisketteChoice = 8;  // 1 or 2
 constexpr int kPaymentChoice = 9;   // 1 to 4

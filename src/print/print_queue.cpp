@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "print/print_state.h"
+#include "records/E010.h"
 #include "storage/record.h"
 
 PrintQueueEntry g_printQueue[kPrintQueueSize + 1];
@@ -14,7 +15,9 @@ PrintQueueEntry g_printQueue[kPrintQueueSize + 1];
 namespace {
 
 // Values of each Schedule E property that the copy with the totals shows.
-constexpr int kScheduleETotalled[5] = {1, 2, 10, 21, 22};
+namespace e = record_e010;
+constexpr int kScheduleETotalled[5] = {e::kLine3Rents, e::kLine4Royalties, e::kLine12MortgageInterest,
+                                       e::kLine19Expenses, e::kLine20Depreciation};
 
 struct Builder {
   int skip;

@@ -6,37 +6,42 @@
 #include "print/print_layout.h"
 #include "print/print_sections.h"
 #include "print/print_marks.h"
+#include "records/W040.h"
+#include "records/W050.h"
+#include "records/W060.h"
 #include "storage/record.h"
 
 namespace {
-constexpr int kIraCase = 0;
-constexpr int kSeparateMarkAt = 1;  // "D": separate return, lived apart
+namespace pension = record_w040;
+namespace socsec = record_w050;
+namespace ira = record_w060;
 }  // namespace
 
 void PrintHandler_PENSION() {
   CHECK_SECTIONS(PENSION, 1);
   if (!GetRec(&g_screenRecord, "W040")) return;
-  MarkYES(0, 0);  // columns (a), (b), (c): starting date before 1987
-  MarkYES(3, 1);
-  MarkYES(6, 2);
+  MarkYES(0, pension::kColABefore1987);
+  MarkYES(3, pension::kColBBefore1987);
+  MarkYES(6, pension::kColCBefore1987);
   PrintSection(0);
 }
 
 void PrintHandler_SOCSEC() {
   CHECK_SECTIONS(SOCSEC, 1);
   if (!GetRec(&g_screenRecord, "W050")) return;
-  g_printWork.s[0] = g_screenRecord.text[kSeparateMarkAt];
+  // "D": separate return, lived apart.
+  g_printWork.s[0] = g_screenRecord.text[socsec::kForm1040Line20aMarker];
   PrintSection(0);
 }
 
 void PrintHandler_IRA() {
   CHECK_SECTIONS(IRA, 3);
   if (!GetRec(&g_screenRecord, "W060")) return;
-  MarkYES(0, 0);  // covered by a plan
-  MarkYES(3, 1);  // spousal IRA
-  MarkYES(6, 2);  // separate return, lived apart
+  MarkYES(0, ira::kCoveredByPlan);
+  MarkYES(3, ira::kSpousalIra);
+  MarkYES(6, ira::kLivedApart);
   PrintSection(0);
-  const int32_t worksheet = g_screenRecord.values[kIraCase];
+  const int32_t worksheet = g_screenRecord.values[ira::kWorksheetUsed];
   if (worksheet == 1) PrintSection(1);
   if (worksheet == 2) PrintSection(2);
 }

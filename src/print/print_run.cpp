@@ -3,12 +3,14 @@
 // prompt and stop notice.
 #include <cstring>
 
+#include "forms/return_summary.h"
 #include "print/print_destination.h"
 #include "print/print_engine.h"
 #include "print/print_output.h"
 #include "print/print_pager.h"
 #include "print/print_queue.h"
 #include "print/print_state.h"
+#include "records/0010.h"
 #include "screens/record_state.h"
 #include "storage/options.h"
 #include "storage/record.h"
@@ -19,8 +21,10 @@ PrintRunState g_printRun;
 
 namespace {
 
-constexpr int kCalculationStatusAt = 412;
-constexpr int kTaxpayerSsnAt = 190, kNameLineAt = 350, kNameLineLength = 45;
+// The taxpayer record's display name, which the taxpayer screen builds from
+// the names and no screen shows (the record's source does not name it); the
+// header takes its first 45 characters.
+constexpr int kNameLineAt = 350, kNameLineLength = 45;
 const char kInProgress[] = "PRINTING NOW IN PROGRESS, CONTROL-BREAK TO STOP PRINTING";
 const char kStopNotice[] = "\r\n*** PRINTING STOPPED BY OPERATOR ***\r\n";
 
@@ -83,7 +87,7 @@ void SendAttributesOff() {
 void FillHeader() {
   std::memset(g_printHeader, ' ', kPrintHeaderSize);
   const char* a = g_taxpayerRecord.text;
-  std::memcpy(g_printHeader + kHeaderSsnAt, a + kTaxpayerSsnAt, kHeaderSsnLength);
+  std::memcpy(g_printHeader + kHeaderSsnAt, a + record_0010::kSsn, kHeaderSsnLength);
   std::memcpy(g_printHeader + kHeaderNameAt, a + kNameLineAt, kNameLineLength);
 }
 
@@ -176,7 +180,7 @@ void PrintRun(PrintList list, int mode, char instance) {
   StartPrintQueue();
   PrintQueueFacts facts = BuildPrintQueue(list, instance, textPages, 0);
 
-  if (facts.needsCalculation && g_taxpayerRecord.text[kCalculationStatusAt] != ' ') {
+  if (facts.needsCalculation && g_taxpayerRecord.text[shared_text::kCalcStatus] != ' ') {
     ErrorBox("CALCULATION (\"OTHER\" MENU) MUST BE DONE BEFORE PRINTING");
     RestoreScreen(screen);
     return;

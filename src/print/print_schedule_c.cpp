@@ -11,13 +11,12 @@
 #include "print/print_sections.h"
 #include "print/print_marks.h"
 #include "print/print_state.h"
+#include "records/C010.h"
 #include "storage/record.h"
 
 namespace {
 
-constexpr int kOwnerAt = 1;
-constexpr int kOtherMethodAt = 219, kOtherInventoryAt = 239, kOtherLength = 20;
-constexpr int kMealsNotLimited = 46, kMealsLimited = 47;
+namespace c = record_c010;
 
 bool LoadBusiness() {
   char key[8];
@@ -31,32 +30,32 @@ void PrintHandler_SCHC1() {
   CHECK_SECTIONS(SCHC1, 1);
   if (!LoadBusiness()) return;
   RecordDescriptor& f = g_screenRecord;
-  SetOwner(kOwnerAt);
-  MarkChecked(0, 2);  // F (1) cash
-  MarkChecked(1, 3);  // F (2) accrual
-  if (!IsBlank(f.text + kOtherMethodAt, kOtherLength)) g_printWork.s[2] = 'X';
-  MarkChecked(3, 4);  // G (1) cost
-  MarkChecked(4, 5);  // G (2) lower of cost or market
-  if (!IsBlank(f.text + kOtherInventoryAt, kOtherLength)) g_printWork.s[5] = 'X';
+  SetOwner(c::kOwner);
+  MarkChecked(0, c::kFCash);
+  MarkChecked(1, c::kFAccrual);
+  if (!IsBlank(f.text + c::kFOtherMethod, c::kFOtherMethodLength)) g_printWork.s[2] = 'X';
+  MarkChecked(3, c::kGCost);
+  MarkChecked(4, c::kGLowerOfCostOrMarket);
+  if (!IsBlank(f.text + c::kGOtherMethod, c::kGOtherMethodLength)) g_printWork.s[5] = 'X';
   if (IsBlank(g_printWork.s + 3, 3)) g_printWork.s[6] = 'X';  // G (4) does not apply
-  MarkYES(7, 6);   // H
-  MarkYES(10, 7);  // I
-  MarkChecked(13, 8);  // J
-  MarkX(14, 14);   // line 1, statutory employee
-  MarkChecked(15, 18);  // 32a
-  MarkChecked(16, 19);  // 32b
+  MarkYES(7, c::kHInventoryChange);
+  MarkYES(10, c::kIMateriallyParticipate);
+  MarkChecked(13, c::kJStartedAcquired);
+  MarkX(14, c::kLine1StatutoryEmployee);
+  MarkChecked(15, c::kLine32aAllAtRisk);
+  MarkChecked(16, c::kLine32bSomeNotAtRisk);
   // Line 24b shows all meals and entertainment, limited or not.
-  f.values[kMealsLimited] += f.values[kMealsNotLimited];
+  f.values[c::kLine24bMealsLimited] += f.values[c::kLine24bMealsNotLimited];
   PrintSection(0);
 }
 
 void PrintHandler_SCHC2() {
   CHECK_SECTIONS(SCHC2, 1);
   if (!LoadBusiness()) return;
-  SetOwner(kOwnerAt);
-  MarkYN(0, 24);  // 43
-  MarkYN(2, 25);  // 44
-  MarkYN(4, 26);  // 45a
-  MarkYN(6, 27);  // 45b
+  SetOwner(c::kOwner);
+  MarkYN(0, c::kLine43OtherVehicle);
+  MarkYN(2, c::kLine44OffDutyUse);
+  MarkYN(4, c::kLine45aEvidence);
+  MarkYN(6, c::kLine45bWrittenEvidence);
   PrintSection(0);
 }

@@ -8,12 +8,15 @@
 #include "print/print_sections.h"
 #include "print/print_marks.h"
 #include "print/print_state.h"
+#include "records/F010.h"
 #include "storage/record.h"
 
 namespace {
 
-constexpr int kOwnerAt = 1;
-constexpr int kAccrualAt = 3;
+namespace f = record_f010;
+// The text positions of lines 37a and 37b, which no screen shows (the
+// record's source names neither).
+constexpr int kLine37aAllAtRisk = 12, kLine37bSomeNotAtRisk = 13;
 
 bool LoadFarm() {
   char key[8];
@@ -21,20 +24,20 @@ bool LoadFarm() {
   return GetRec(&g_screenRecord, key) != 0;
 }
 
-bool Accrual() { return g_screenRecord.text[kAccrualAt] == 'Y'; }
+bool Accrual() { return g_screenRecord.text[f::kCAccrual] == 'Y'; }
 
 }  // namespace
 
 void PrintHandler_SCHF1() {
   CHECK_SECTIONS(SCHF1, 3);
   if (!LoadFarm()) return;
-  SetOwner(kOwnerAt);
-  MarkChecked(0, 2);   // C (1) cash
-  MarkChecked(1, 3);   // C (2) accrual
-  MarkYES(2, 4);   // E, material participation
-  MarkChecked(5, 10);  // 8c, election to defer
-  MarkChecked(6, 12);  // 37a
-  MarkChecked(7, 13);  // 37b
+  SetOwner(f::kOwner);
+  MarkChecked(0, f::kCCash);
+  MarkChecked(1, f::kCAccrual);
+  MarkYES(2, f::kEMateriallyParticipate);
+  MarkChecked(5, f::kLine8cDeferElection);
+  MarkChecked(6, kLine37aAllAtRisk);
+  MarkChecked(7, kLine37bSomeNotAtRisk);
   PrintSection(0);
   if (Accrual()) PrintSection(1);
   PrintSection(2);
@@ -43,6 +46,6 @@ void PrintHandler_SCHF1() {
 void PrintHandler_SCHF2() {
   CHECK_SECTIONS(SCHF2, 1);
   if (!LoadFarm()) return;
-  SetOwner(kOwnerAt);
+  SetOwner(f::kOwner);
   if (Accrual()) PrintSection(0);
 }

@@ -7,14 +7,15 @@
 #include "print_layouts.h"
 #include "print/print_layout.h"
 #include "print/print_marks.h"
+#include "records/R010.h"
 #include "storage/record.h"
 
 namespace {
 
+namespace r = record_r010;
+
 constexpr const char* kRecordKey = "R010";
-constexpr int kBox = 1;               // box 1-9 of Part I, 0 for none
-constexpr int kBoxCount = 9;
-constexpr int kStatementAnswer = 5;   // Part II
+constexpr int kBoxCount = 9;          // the Part I box is 1-9, 0 for none
 constexpr int kStatementBoxAt = 9;
 constexpr int kRuleAt = 30, kRuleLength = 44;
 
@@ -23,9 +24,9 @@ constexpr int kRuleAt = 30, kRuleLength = 44;
 void PrintHandler_SCHR1() {
   static_assert(kLayoutSectionCount_SCHR1 == 1);
   if (!GetRec(&g_screenRecord, kRecordKey)) return;
-  int32_t box = g_screenRecord.values[kBox];
+  int32_t box = g_screenRecord.values[r::kPart1Box];
   if (box >= 1 && box <= kBoxCount) g_printWork.s[box - 1] = 'X';
-  MarkX(kStatementBoxAt, kStatementAnswer);
+  MarkX(kStatementBoxAt, r::kDisabilityStatement);
   std::memset(g_printWork.s + kRuleAt, '_', kRuleLength);
   PrintSection(0);
 }

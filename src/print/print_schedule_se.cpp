@@ -8,12 +8,18 @@
 #include "print/print_layout.h"
 #include "print/print_marks.h"
 #include "print/print_state.h"
+#include "records/4137A.h"
+#include "records/S010.h"
 #include "storage/record.h"
 
 namespace {
 
-constexpr int kPersonAt = 0;     // "T" or "S"
-constexpr int kScheduleSECheck = 4;  // the box at the top of Part I
+namespace se = record_s010;
+namespace tips = record_4137a;
+
+// Form 4137: the amount that prints as line 7's total. No screen shows it
+// (the record's source does not name it); the handler adds line 7 into it.
+constexpr int kLine7PrintedTotal = 8;
 
 // The record of the current person: key, then the instance letter.
 bool LoadPersonRecord(const char* form) {
@@ -27,15 +33,15 @@ bool LoadPersonRecord(const char* form) {
 void PrintHandler_SCHSE() {
   static_assert(kLayoutSectionCount_SCHSE == 1);
   if (!LoadPersonRecord("S010")) return;
-  SetOwner(kPersonAt);
-  MarkX(0, kScheduleSECheck);
+  SetOwner(se::kOwner);
+  MarkX(0, se::kMoreOtherEarnings);  // the box at the top of Part I
   PrintSection(0);
 }
 
 void PrintHandler_F4137() {
   static_assert(kLayoutSectionCount_F4137 == 1);
   if (!LoadPersonRecord("4137A")) return;
-  SetOwner(kPersonAt);
-  g_screenRecord.values[8] += g_screenRecord.values[7];
+  SetOwner(tips::kOwner);
+  g_screenRecord.values[kLine7PrintedTotal] += g_screenRecord.values[tips::kLine7WagesAndTips];
   PrintSection(0);
 }

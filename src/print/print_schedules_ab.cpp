@@ -7,19 +7,18 @@
 #include "print_layouts.h"
 #include "print/print_layout.h"
 #include "print/print_marks.h"
+#include "records/A010.h"
+#include "records/B010.h"
+#include "records/B030.h"
 #include "storage/record.h"
 
 namespace {
 
-// Schedule A: line 27's items that print on lines of their own.
-constexpr int kGamblingLosses = 44;
-constexpr int kImpairmentExpenses = 42;
-constexpr int kLine27NumberAt = 0;  // W s[0..2]
+namespace a = record_a010;
+namespace bi = record_b010;
+namespace bf = record_b030;
 
-// Schedule B Part I: minus the tax-exempt interest.
-constexpr int kTaxExemptInterest = 39;
-// Part III answers: line 11a (foreign account) and line 12 (foreign trust).
-constexpr int kForeignAccountAnswer = 0, kForeignTrustAnswer = 1;
+constexpr int kLine27NumberAt = 0;  // W s[0..2]
 
 }  // namespace
 
@@ -29,11 +28,12 @@ void PrintHandler_SCHA() {
   if (!GetRec(&f, "A010")) return;
   PutPlain(kLine27NumberAt, "27 ");
   PrintSection(0);
-  if (f.values[kGamblingLosses] != 0) {
+  // Line 27's items that print on lines of their own.
+  if (f.values[a::kLine27GamblingLosses] != 0) {
     PrintSection(1);
     PutPlain(kLine27NumberAt, "   ");
   }
-  if (f.values[kImpairmentExpenses] != 0) {
+  if (f.values[a::kLine27Impairment2106] != 0) {
     PrintSection(2);
     PutPlain(kLine27NumberAt, "   ");
   }
@@ -48,12 +48,12 @@ void PrintHandler_SCHB() {
   bool interest = GetRec(&f, "B010");
   if (!interest && !dividends && !foreign) return;
   PrintSection(0);
-  if (f.values[kTaxExemptInterest] != 0) PrintSection(1);
+  if (f.values[bi::kTaxExemptTotal] != 0) PrintSection(1);  // Part I less tax-exempt interest
   PrintSection(2);
   GetRec(&f, "B020");
   PrintSection(3);
   GetRec(&f, "B030");
-  MarkYES(0, kForeignAccountAnswer);
-  MarkYES(3, kForeignTrustAnswer);
+  MarkYES(0, bf::kLine11aForeignAccount);
+  MarkYES(3, bf::kLine12ForeignTrust);
   PrintSection(4);
 }
