@@ -76,6 +76,10 @@ void JsonWriter::String(std::string_view text) {
 
 void JsonWriter::Integer(int64_t value) {
   Separate();
+  if (value >= 0 && value <= 9) {  // most of a return's lines are 0
+    out_->push_back(static_cast<char>('0' + value));
+    return;
+  }
   char digits[24];
   auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out_->append(digits, static_cast<size_t>(end - digits));
