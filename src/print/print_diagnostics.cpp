@@ -16,6 +16,8 @@ void PrintHandler_CALCDIAG() {
   static_assert(kLayoutSectionCount_CALCDIAG == 3);
   RecordDescriptor& f = g_screenRecord;
   GetRec(&f, "CALC");
+  // The record has no source (no screen edits it): its values from 0 are
+  // the codes, up to the first 0.
   if (f.values[0] == 0) return;
   PrintSection(0);
   for (int i = 0; i < f.n && f.values[i] != 0; ++i) {

@@ -170,7 +170,7 @@ void PrintHandler_SCHE2() {
   GetRec(&f, "E030");
   for (int r = 0; r < e::kPartnershipRows; ++r) {
     int k = kPartnershipMarkAt + kPartnershipMarkStride * r;
-    int j = 4 * r;
+    int j = e::kPartnershipBoxStride * r;
     g_printWork.s[k] = f.text[j + e::kPartnershipKind];
     MarkBoxYES(k + 1, j + e::kForeignBox);
     MarkBoxYES(k + 4, j + e::kAllAtRisk);
