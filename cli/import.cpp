@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -138,10 +139,10 @@ std::string FieldName(const char* what, int number, const FieldInfo* f) {
   return name;
 }
 
-bool OnlyMembers(const Json& object, std::initializer_list<const char*> allowed, std::string* bad) {
+bool OnlyMembers(const Json& object, std::initializer_list<std::string_view> allowed, std::string* bad) {
   for (auto it = object.begin(); it != object.end(); ++it) {
     bool ok = false;
-    for (const char* a : allowed) ok = ok || it.key() == a;
+    for (std::string_view a : allowed) ok = ok || it.key() == a;
     if (!ok) {
       *bad = it.key();
       return false;
