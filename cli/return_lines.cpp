@@ -62,7 +62,7 @@ struct FormLines {
 };
 
 ShownLine MakeLine(int index, int decimals, std::string line, std::string label) {
-  ShownLine s{index, decimals, std::move(line), std::move(label), ""};
+  ShownLine s{index, decimals, std::move(line), std::move(label), "", ""};
   s.json = "\"line\":";
   AppendJsonString(&s.json, s.line);
   s.json += ",\"label\":";

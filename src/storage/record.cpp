@@ -62,8 +62,8 @@ struct Reader {
 
 // --- writing -------------------------------------------------------------
 
-// The length of text[0, length) without its trailing blanks, looked at
-// eight characters at a time (a text area is mostly blank).
+// The length of text[0, length) without its trailing blanks, looked at 32
+// and then eight characters at a time (a text area is mostly blank).
 int WithoutTrailingBlanks(const char* text, int length) {
   constexpr uint64_t kBlanks = 0x2020202020202020ull;
   while (length >= 32) {
@@ -82,7 +82,8 @@ int WithoutTrailingBlanks(const char* text, int length) {
   return length;
 }
 
-// Whether values[i, i + 8) are all zero, looked at as four words.
+// Whether the eight values from `values` on are all zero, looked at as four
+// words.
 bool EightZeros(const int32_t* values) {
   uint64_t w[4];
   std::memcpy(w, values, sizeof w);
