@@ -84,6 +84,8 @@ constexpr FieldDecl kFtFields[] = {
     Computed("line 11", f::kLine11GrossIncome),
     Computed("line 35", f::kLine35TotalExpenses),
     Computed("line 36", f::kLine36NetProfit),
+    Letter("line 37a", kKindCheck, f::kLine37aAllAtRisk),
+    Letter("line 37b", kKindCheck, f::kLine37bSomeNotAtRisk),
     Entered("line 37 not at risk", f::kLine37NotAtRisk),
     Computed("net after at-risk limit", f::kLine36AllowedProfit),
 };

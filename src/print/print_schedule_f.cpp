@@ -14,9 +14,6 @@
 namespace {
 
 namespace f = record_f010;
-// The text positions of lines 37a and 37b, which no screen shows (the
-// record's source names neither).
-constexpr int kLine37aAllAtRisk = 12, kLine37bSomeNotAtRisk = 13;
 
 bool LoadFarm() {
   char key[8];
@@ -36,8 +33,8 @@ void PrintHandler_SCHF1() {
   MarkChecked(1, f::kCAccrual);
   MarkYES(2, f::kEMateriallyParticipate);
   MarkChecked(5, f::kLine8cDeferElection);
-  MarkChecked(6, kLine37aAllAtRisk);
-  MarkChecked(7, kLine37bSomeNotAtRisk);
+  MarkChecked(6, f::kLine37aAllAtRisk);
+  MarkChecked(7, f::kLine37bSomeNotAtRisk);
   PrintSection(0);
   if (Accrual()) PrintSection(1);
   PrintSection(2);

@@ -294,7 +294,7 @@ const Landing kLandings[kSubjectCount] = {
     {"Farm Income & Expenses", "Farmer: T taxpayer, S spouse"},  // 121 FN
     {"Farm Income - Cash Method", "1 Sales of livestock, etc., bought for r..."},  // 122 FI
     {"Farm Expenses", "12 Car and truck expenses"},  // 123 FE
-    {"Farm Net Income or Loss", "investment is not at risk"},  // 124 FT
+    {"Farm Net Income or Loss", "a All investment is at risk (X)"},  // 124 FT
     {"Farm Income - Accrual Method", "38 Sales of livestock, produce, grains,..."},  // 125 FA
     {"Credit for Elderly / Disabled", "You were 65 or older"},  // 126 RQ
     {"Credit for Elderly/Disabled - Computation", "Yours"},  // 127 RC

@@ -15,6 +15,7 @@
 #include "records/4562A.h"
 #include "records/4562B.h"
 #include "records/4562C.h"
+#include "records/F010.h"
 #include "records/W040.h"
 #include "records/W050.h"
 #include "records/W060.h"
@@ -187,18 +188,20 @@ TEST_F(SupportingFormPrintTest, DataOnlyScheduleCPrintsOnlyTheDataOnTheSameLines
 // --- Schedule F -------------------------------------------------------------
 
 void Farm(bool accrual) {
+  namespace r = record_f010;
   GetRec(&g_screenRecord, "F010 A");
   RecordDescriptor& f = g_screenRecord;
-  f.text[0] = 'A';
-  f.text[1] = 'T';
-  f.text[2] = accrual ? 'N' : 'Y';
-  f.text[3] = accrual ? 'Y' : 'N';
-  f.text[4] = 'Y';
-  f.text[10] = 'X';      // 8c, a check-mark field
-  f.values[12] = 41000;  // line 11
-  f.values[49] = 30000;  // line 35
-  f.values[52] = 11000;  // line 36
-  f.values[70] = 41000;  // line 51
+  f.text[r::kFormLetter] = 'A';
+  f.text[r::kOwner] = 'T';
+  f.text[r::kCCash] = accrual ? 'N' : 'Y';
+  f.text[r::kCAccrual] = accrual ? 'Y' : 'N';
+  f.text[r::kEMateriallyParticipate] = 'Y';
+  f.text[r::kLine8cDeferElection] = 'X';  // a check-mark field
+  f.text[r::kLine37bSomeNotAtRisk] = 'X';
+  f.values[r::kLine11GrossIncome] = 41000;
+  f.values[r::kLine35TotalExpenses] = 30000;
+  f.values[r::kLine36NetProfit] = 11000;
+  f.values[r::kLine51AccrualGrossIncome] = 41000;
   PutRec(&g_screenRecord, 1);
 }
 
@@ -208,6 +211,8 @@ TEST_F(SupportingFormPrintTest, ScheduleFOnTheCashMethodHasNoPartThree) {
   EXPECT_NE(LineStarting(page1, "C Accounting method:  (1) [X] Cash   (2) [ ] Accrual").size(), 0u);
   EXPECT_EQ(Columns(LineStarting(page1, "  1995?  If \"No,\""), 72, 3), "YES");
   EXPECT_NE(LineStarting(page1, "   c If election to defer to 1996 is attached, check here ... [X]").size(), 0u);
+  EXPECT_NE(LineStarting(page1, "   in this activity (see page F-3).  37a [ ] All investment is at risk.").size(), 0u);
+  EXPECT_NE(LineStarting(page1, "                                     37b [X] Some investment is not at risk.").size(), 0u);
   EXPECT_EQ(Amount(page1, "   Accrual method taxpayers"), Right("41,000 "));
   EXPECT_EQ(CountContaining(page1, "(Accrual method: line 11"), 0);
   EXPECT_EQ(Amount(page1, "   enter on Form 1040, line 18"), Right("11,000 "));

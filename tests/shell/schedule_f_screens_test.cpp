@@ -50,7 +50,7 @@ TEST_F(ScheduleFScreensTest, CashFarmOfTheSpouseReachesLine18) {
   Show("FT");
   EXPECT_EQ(Amount(70, 4), "60,800");
   EXPECT_EQ(Amount(70, 6), "43,800");
-  EXPECT_EQ(Amount(70, 10), "43,800");
+  EXPECT_EQ(Amount(70, 11), "43,800");
   EXPECT_EQ(std::string(g_screenRecord.text + 155, 11), "Green Acres");
 
   Summary(summary::kSchFNet + 1) = 1;  // stale: the calculation rebuilds it
@@ -76,11 +76,15 @@ TEST_F(ScheduleFScreensTest, AccrualMethodWithALossNotAtRisk) {
   EXPECT_EQ(Amount(48, 17), "12,000");
   EXPECT_EQ(Amount(70, 20), "7,000");
   EXPECT_EQ(Amount(70, 21), "13,000");
-  ASSERT_TRUE(Run("FT", "<c-home>4000<enter><pgdn>"));
+  // Line 37b checked: some investment is not at risk, 4,000 of the loss.
+  ASSERT_TRUE(Run("FT", "<c-home><enter>x<enter>4000<enter><pgdn>"));
   Show("FT");
   EXPECT_EQ(Amount(70, 4), "13,000");
   EXPECT_EQ(Amount(70, 6), "12,000-");
-  EXPECT_EQ(Amount(70, 10), "8,000-");
+  EXPECT_EQ(Cell(36, 8, 1), " ");
+  EXPECT_EQ(Cell(78, 8, 1), "X");
+  EXPECT_EQ(g_screenRecord.text[13], 'X');
+  EXPECT_EQ(Amount(70, 11), "8,000-");
   EXPECT_EQ(Summary(summary::kSchFNet), -8000);
   EXPECT_EQ(Summary(summary::kSchFGross), 13000);
 }
