@@ -174,9 +174,8 @@ TEST_F(ReturnsTmux, CreateExitRestartAndPickWithArrows) {
   ASSERT_TRUE(WaitFor("->SMITH")) << Capture();
   Keys("Enter");
   ASSERT_TRUE(WaitFor("SMITH     John Smith")) << Capture();
-  std::string screen = Capture();
-  EXPECT_NE(screen.find("123-45-6789"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("Springfield IL"), std::string::npos) << screen;
+  EXPECT_TRUE(WaitFor("123-45-6789")) << Capture();
+  EXPECT_TRUE(WaitFor("Springfield IL")) << Capture();
   Keys("M-f");
   Keys("x");
   EXPECT_TRUE(WaitFor("EXIT=0")) << Capture();

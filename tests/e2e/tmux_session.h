@@ -62,10 +62,11 @@ class TmuxSession {
     for (int i = 0; i < 200; ++i) {
       std::string now = Capture();
       if (now.find(text) != std::string::npos) {
-        for (int j = 0; j < 40; ++j) {
+        // Still: the same screen over two intervals running.
+        for (int j = 0, same = 0; j < 40 && same < 2; ++j) {
           std::this_thread::sleep_for(std::chrono::milliseconds(25));
           std::string next = Capture();
-          if (next == now) break;
+          same = next == now ? same + 1 : 0;
           now = std::move(next);
         }
         return true;
