@@ -185,13 +185,24 @@ FieldLabel OnRow(const char* const* rows, const FieldMark* marks, int count, int
   size_t first = size_t(start);
   while (rows[m.row][first] == ' ') ++first;
   std::string own(rows[m.row] + first, std::min(std::strlen(rows[m.row]), size_t(m.column)) - first);
-  std::vector<std::string> pieces{own};
+  // Rows between that continue the text (as far in as this one) are taken
+  // only when a numbered or lettered row further left opens it.
+  std::vector<std::string> pieces{own}, between;
   int row = m.row;
   for (int r = m.row - 1; r >= kFirstFieldRow && r >= m.row - 3; --r) {
     size_t at = 0;
     std::string above = Piece(rows, marks, count, r, size_t(start), size_t(m.column) + m.cells, &at);
-    if (above.empty() || at >= first || !(StartsWithNumber(above) || StartsWithLetter(above))) break;
+    if (above.empty() || at > first) break;
+    bool opens = StartsWithNumber(above) || StartsWithLetter(above);
+    if (!opens) {
+      if (at != first) break;
+      between.insert(between.begin(), above);
+      continue;
+    }
+    if (at == first) break;
+    pieces.insert(pieces.begin(), between.begin(), between.end());
     pieces.insert(pieces.begin(), above);
+    between.clear();
     first = at;
     row = r;
     if (StartsWithNumber(above)) break;

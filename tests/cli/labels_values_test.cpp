@@ -106,6 +106,11 @@ TEST(FieldLabels, TwoColumnsWrappedAndLetteredLines) {
       {12, "   Net capital gain for the tax on line 8            __________"},
       {13, "Campaign fund                         You _"},
       {14, "38 Tax.  Check if from:  a Tax Table _  b Tax Rate Schedules _"},
+      {15, " 3 Travel expense while away from home overnight, including"},
+      {16, "   lodging, airplane, car rental, etc.  Do not include meals"},
+      {17, "   and entertainment ...............................  __________"},
+      {18, "   Carried over from 1994"},
+      {19, "   and not yet used ................................  __________"},
   });
   const LabelCase cases[] = {
       {"Advertising", "8"},
@@ -120,6 +125,10 @@ TEST(FieldLabels, TwoColumnsWrappedAndLetteredLines) {
       {"Campaign fund You", ""},                        // no second column: the text is one
       {"Tax. Check if from: a Tax Table", "38"},
       {"Tax Rate Schedules", "38b"},
+      {"Travel expense while away from home overnight, including lodging, airplane, car rental, etc. Do not "
+       "include meals and entertainment",
+       "3"},                     // three rows, the middle one as far in as the last
+      {"and not yet used", ""},  // no numbered row opens it: its own row only
   };
   ExpectLabels(s, cases);
 }
