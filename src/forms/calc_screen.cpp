@@ -5,7 +5,8 @@
 // total tax and the refund or the amount owed, read from the back page of
 // Form 1040 the calculation has just written. The first diagnostic is
 // highlighted; the user moves the highlight and picks one with Enter, and
-// the shell opens the screen where that diagnostic is mended.
+// the shell opens the screen where that diagnostic is mended; a click
+// highlights a diagnostic, a second click on it picks it.
 #include "forms/calc_screen.h"
 
 #include <cstdio>
@@ -70,6 +71,7 @@ constexpr const char* kAmountPicture = "#,###,###,##0";
 
 int g_listed = 0;     // diagnostics listed on rows 3 on
 int g_selected = 0;   // the highlighted one
+int g_clicked = -1;   // the one the last click was on
 
 void ShowDiagnostic(int i, bool highlighted) {
   SetColour(highlighted ? kSlotMenu : kSlotNormal);
@@ -128,6 +130,7 @@ void RunCalculationScreen() {
   int count = CompleteCalculation();
   g_listed = count;
   g_selected = 0;
+  g_clicked = -1;
   ShowOutcome(count);
   if (g_listed) ShowDiagnostic(0, true);
 }
@@ -139,6 +142,13 @@ int DiagnosticScreenIndex(int code) {
 }
 
 bool CalcScreenHasList() { return g_listed > 0; }
+
+uint16_t CalcScreenClick(int row, int /*column*/) {
+  const int i = row - kFirstListRow;
+  if (i < 0 || i >= g_listed) return 0;
+  g_clicked = i;
+  return kKeyFieldClick;
+}
 
 int CalcScreenKey(uint16_t key, int* screen) {
   if (g_listed == 0) return kCalcKeyNotMine;
@@ -152,6 +162,13 @@ int CalcScreenKey(uint16_t key, int* screen) {
     case kKeyShiftTab:
       step = g_listed - 1;
       break;
+    case kKeyFieldClick:
+      if (g_clicked < 0 || g_clicked >= g_listed) return kCalcKeyNotMine;
+      if (g_clicked != g_selected) {
+        step = g_clicked - g_selected + g_listed;
+        break;
+      }
+      [[fallthrough]];  // a click on the highlighted one picks it
     case kKeyEnter:
       *screen = DiagnosticScreenIndex(DiagnosticAt(g_selected));
       return *screen < 0 ? kCalcKeyHandled : kCalcKeyOpen;

@@ -18,9 +18,16 @@ enum CalcScreenAnswer : int {
 
 // A key on the calculation screen after RunCalculationScreen: Up and Down,
 // Tab and Shift-Tab move the highlight over the listed diagnostics (round
-// the ends); Enter picks the highlighted one. With nothing listed every key
-// is kCalcKeyNotMine.
+// the ends); Enter picks the highlighted one. A click on a diagnostic
+// (kKeyFieldClick from CalcScreenClick) highlights it, and a click on the
+// highlighted one picks it. With nothing listed every key is
+// kCalcKeyNotMine.
 int CalcScreenKey(uint16_t key, int* screen);
+
+// The click routine of the calculation screen, offered the clicks that the
+// legend and the menu bar do not take: kKeyFieldClick for a click on a
+// listed diagnostic, 0 (ignored) elsewhere.
+uint16_t CalcScreenClick(int row, int column);
 
 // Whether the last calculation listed any diagnostic (the arrows then act).
 bool CalcScreenHasList();

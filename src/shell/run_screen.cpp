@@ -4,6 +4,7 @@
 #include "forms/calc_screen.h"
 #include "forms/schedule_ab_screens.h"
 #include "print/print_engine.h"
+#include "screens/field_engine.h"
 #include "screens/painter.h"
 #include "screens/screen_table.h"
 #include "shell/shell_state.h"
@@ -111,7 +112,13 @@ int RunScreen() {
         if (e.type == 'S') return RecordScreen();
         BackHistoryAdvanceSlot();
         RunCalculationScreen();
-        return KeyLoop(kLegendF4 | (CalcScreenHasList() ? kLegendArrows : 0), CalcScreenOwnKey);
+        {
+          // The list takes the clicks that would go to a screen's fields.
+          SetFieldClickRoutine(CalcScreenClick);
+          int answer = KeyLoop(kLegendF4 | (CalcScreenHasList() ? kLegendArrows : 0), CalcScreenOwnKey);
+          SetFieldClickRoutine(FieldClickRoutine);
+          return answer;
+        }
       }
       if (g_toldToSelect) return InfoScreenLoop(0);
       if (PickReturn()) {

@@ -119,6 +119,24 @@ TEST(CalcScreen, TheHighlightChoosesWhichFormEnterOpens) {
   EXPECT_NE(r.screens[4].Row(1).find("Page 1: Exemptions"), std::string::npos) << r.screens[4].Row(1);
 }
 
+// The same two diagnostics picked with the mouse: a click on a row below
+// the list changes nothing, a click on the second highlights it, a second
+// click on it opens its form.
+TEST(CalcScreen, AClickHighlightsADiagnosticAndASecondOpensItsForm) {
+  e2e::Result r = e2e::Run(kTaxpayer + W2("2500", "4000") + kCalculate +
+                           "<dump><click:10,12><dump><click:10,4><dump><click:10,4><dump>");
+  ASSERT_GE(r.screens.size(), 4u) << r.errors;
+  const e2e::Screen& first = r.screens[0];
+  ASSERT_EQ(Trimmed(first.Row(4)), kNeither6aNor33b);
+  const e2e::Screen& below = r.screens[1];
+  EXPECT_TRUE(IsCalculationScreen(below)) << below.Row(1);
+  EXPECT_EQ(below.Attr(0, 3), first.Attr(0, 3)) << "still on the first";
+  const e2e::Screen& moved = r.screens[2];
+  EXPECT_EQ(moved.Attr(0, 4), first.Attr(0, 3)) << "the highlight is on the second";
+  EXPECT_EQ(moved.Attr(0, 3), first.Attr(0, 4));
+  EXPECT_NE(r.screens[3].Row(1).find("Page 1: Exemptions"), std::string::npos) << r.screens[3].Row(1);
+}
+
 // Every diagnostic with a message is mended on a form screen of the table
 // that has a handler; the codes without a message on none.
 TEST(CalcScreen, EveryDiagnosticNamesAScreenWithAHandler) {
