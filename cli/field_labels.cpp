@@ -12,6 +12,8 @@ constexpr int kRows = 25;
 constexpr size_t kColumns = 80;
 constexpr int kFirstFieldRow = 3;  // rows above are the title and header line
 constexpr int kRowsSearchedAbove = 4;
+constexpr int kWrappedRowsAbove = 3;     // rows a wrapped label starts above its field
+constexpr int kRowsToLineNumber = 8;     // rows a lettered line looks up for its number
 
 void TrimRight(std::string* s) {
   while (!s->empty() && s->back() == ' ') s->pop_back();
@@ -189,7 +191,7 @@ FieldLabel OnRow(const char* const* rows, const FieldMark* marks, int count, int
   // only when a numbered or lettered row further left opens it.
   std::vector<std::string> pieces{own}, between;
   int row = m.row;
-  for (int r = m.row - 1; r >= kFirstFieldRow && r >= m.row - 3; --r) {
+  for (int r = m.row - 1; r >= kFirstFieldRow && r >= m.row - kWrappedRowsAbove; --r) {
     size_t at = 0;
     std::string above = Piece(rows, marks, count, r, size_t(start), size_t(m.column) + m.cells, &at);
     if (above.empty() || at > first) break;
@@ -225,7 +227,7 @@ FieldLabel OnRow(const char* const* rows, const FieldMark* marks, int count, int
                      raw.find(std::string(" ") + previous + " ") != std::string::npos;
       if (sibling) line = digits(left.line);
     }
-    for (int r = row - 1; r >= kFirstFieldRow && r >= row - 8 && line.empty(); --r) {
+    for (int r = row - 1; r >= kFirstFieldRow && r >= row - kRowsToLineNumber && line.empty(); --r) {
       if (rows[r] == nullptr || std::strlen(rows[r]) <= size_t(start)) continue;
       if (start > 0 && rows[r][start - 1] != ' ') continue;
       std::string text(rows[r] + start, std::min(std::strlen(rows[r]), size_t(m.column)) - size_t(start));

@@ -152,20 +152,20 @@ uint16_t CalcScreenClick(int row, int /*column*/) {
 
 int CalcScreenKey(uint16_t key, int* screen) {
   if (g_listed == 0) return kCalcKeyNotMine;
-  int step = 0;
+  int next = g_selected;
   switch (key) {
     case kKeyDown:
     case kKeyTab:
-      step = 1;
+      next = (g_selected + 1) % g_listed;
       break;
     case kKeyUp:
     case kKeyShiftTab:
-      step = g_listed - 1;
+      next = (g_selected + g_listed - 1) % g_listed;
       break;
     case kKeyFieldClick:
       if (g_clicked < 0 || g_clicked >= g_listed) return kCalcKeyNotMine;
       if (g_clicked != g_selected) {
-        step = g_clicked - g_selected + g_listed;
+        next = g_clicked;
         break;
       }
       [[fallthrough]];  // a click on the highlighted one picks it
@@ -176,7 +176,7 @@ int CalcScreenKey(uint16_t key, int* screen) {
       return kCalcKeyNotMine;
   }
   ShowDiagnostic(g_selected, false);
-  g_selected = (g_selected + step) % g_listed;
+  g_selected = next;
   ShowDiagnostic(g_selected, true);
   return kCalcKeyHandled;
 }

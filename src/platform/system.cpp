@@ -6,9 +6,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/backend.h"
 #include "platform/backend_impl.h"
 

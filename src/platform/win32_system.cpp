@@ -4,9 +4,6 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/backend.h"
 #include "platform/backend_impl.h"
 #include "platform/system.h"
